@@ -1,0 +1,17 @@
+# The portable logic of the editor: every source named *Logic.cpp in the subsystem folders.
+# These files include no Windows header; both trees compile them.
+set(VERBIX_SUBSYSTEMS app doc view frame options shell speech spell web)
+set(VERBIX_LOGIC_SOURCES)
+foreach(dir ${VERBIX_SUBSYSTEMS})
+  file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*Logic.cpp)
+  list(APPEND VERBIX_LOGIC_SOURCES ${found})
+endforeach()
+if(VERBIX_LOGIC_SOURCES)
+  add_library(verbix_logic STATIC ${VERBIX_LOGIC_SOURCES})
+else()
+  add_library(verbix_logic INTERFACE)
+endif()
+target_include_directories(verbix_logic INTERFACE ${CMAKE_SOURCE_DIR})
+if(VERBIX_LOGIC_SOURCES)
+  target_include_directories(verbix_logic PUBLIC ${CMAKE_SOURCE_DIR})
+endif()

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test (native unit tests, Windows tests under Wine,
+# end-to-end tests) through ctest, in a private Wine prefix and a private Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/setup.sh"
+"$root/tools/build.sh"
+build=${VERBIX_BUILD:-$root/build}
+. "$root/tools/wine-env.sh"
+trap wine_env_stop EXIT
+wine_env_start_xvfb
+wine_env_prefix
+cd "$build"
+ctest --output-on-failure --timeout 600 -j "${VERBIX_TEST_JOBS:-1}" "$@"
