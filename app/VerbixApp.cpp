@@ -1,0 +1,324 @@
+// Start-up and shutdown of the editor, and the application-wide helpers used by the frames,
+// the document and the about box.
+#include "app/VerbixApp.h"
+
+#include <shellapi.h>
+#include <string.h>
+
+#include <vector>
+
+#include "app/CommandLineLogic.h"
+#include "app/Profile.h"
+#include "doc/VerbixDoc.h"
+#include "frame/ChildFrm.h"
+#include "frame/MainFrm.h"
+#include "frame/MDIMainFrm.h"
+#include "resource.h"
+#include "view/VerbixView.h"
+
+// The one application object.
+CVerbixApp theApp;
+
+CVerbixApp* VerbixApp() { return static_cast<CVerbixApp*>(AfxGetApp()); }
+
+namespace {
+
+const char kWindowClass[] = "VerbixNewClass";
+
+// Style of the MDI main frame: WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE.
+constexpr DWORD kMDIFrameStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
+
+// Takes the current folder out of the library search path, so that a library loaded by file
+// name (RICHED20.DLL, HHCTRL.OCX, the engines) never comes from a document's folder.
+void RemoveCurrentDirFromDllSearch() {
+    typedef BOOL(WINAPI * SetDllDirectoryFn)(LPCSTR);
+    HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    if (!kernel) return;
+    auto setDllDirectory =
+        reinterpret_cast<SetDllDirectoryFn>(GetProcAddress(kernel, "SetDllDirectoryA"));
+    if (setDllDirectory) setDllDirectory("");
+}
+
+// A value of this program's version resource, empty when missing.
+CString VersionValue(const char* name) {
+    char path[MAX_PATH];
+    if (!GetModuleFileNameA(nullptr, path, MAX_PATH)) return CString();
+    DWORD handle = 0;
+    DWORD size = GetFileVersionInfoSizeA(path, &handle);
+    if (size == 0) return CString();
+    std::vector<char> block(size);
+    if (!GetFileVersionInfoA(path, 0, size, block.data())) return CString();
+    CString query;
+    query.Format("\\StringFileInfo\\040904B0\\%s", name);
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(block.data(), query, &value, &length) || !value || length == 0)
+        return CString();
+    return CString(static_cast<const char*>(value));
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CVerbixApp, CWinApp)
+    ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
+    // Application commands (AppCommands.cpp).
+    // End of application commands.
+END_MESSAGE_MAP()
+
+CVerbixApp::CVerbixApp() = default;
+CVerbixApp::~CVerbixApp() = default;
+
+BOOL CVerbixApp::InitInstance() {
+    RemoveCurrentDirFromDllSearch();
+
+    // 1. Cursors.
+    m_hcurScrollDown = LoadCursor(IDC_CUR_SCROLLDOWN);
+    m_hcurScrollUp = LoadCursor(IDC_CUR_SCROLLUP);
+    m_hcurScrollAll = LoadCursor(IDC_CUR_SCROLLALL);
+    m_hcurScrollRight = LoadCursor(IDC_CUR_SCROLLRIGHT);
+    m_hcurScrollLeft = LoadCursor(IDC_CUR_SCROLLLEFT);
+    m_hcurHand = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32649));
+    if (!m_hcurHand) m_hcurHand = LoadCursor(IDC_CUR_HAND);
+
+    // 2. Document manager, registry key, controls and OLE.
+    m_pDocManager = new CVerbixDocManager;
+    SetRegistryKey(settings::kCompany);
+    m_strCompany = settings::kCompany;
+    Enable3dControls();
+    AfxOleInit();
+
+    // 3. Rich Edit 2.0 when asked for.
+    m_bUseRichEdit20 = ProfileInt(settings::General::UseRichEdit20);
+    if (m_bUseRichEdit20) {
+        m_hRichEdit20 = LoadLibraryA("RICHED20.DLL");
+        if (!m_hRichEdit20) m_bUseRichEdit20 = FALSE;
+    }
+
+    // 4. Help.
+    m_bPlainHTMLHelp = ProfileInt(settings::General::PlainHTMLHelp, m_bPlainHTMLHelp);
+    {
+        char exe[MAX_PATH];
+        DWORD n = GetModuleFileNameA(nullptr, exe, MAX_PATH);
+        if (n > 0 && n < MAX_PATH) {
+            char drive[_MAX_DRIVE], dir[_MAX_DIR], base[_MAX_FNAME], ext[_MAX_EXT];
+            _splitpath(exe, drive, dir, base, ext);
+            char help[MAX_PATH];
+            _makepath(help, drive, dir, base, "chm");
+            m_strHelpFile = help;
+        }
+    }
+    m_hHtmlHelp = LoadLibraryA("HHCTRL.OCX");
+    if (m_hHtmlHelp) m_pfnHtmlHelp = GetProcAddress(m_hHtmlHelp, "HtmlHelpA");
+
+    // 5. Default file filters.
+    if (ProfileInt(settings::Filters::Number) == 0) {
+        WriteProfile(settings::Filters::Number, settings::Filters::kDefaultCount);
+        for (int i = 0; i < settings::Filters::kDefaultCount; ++i)
+            WriteProfileString(settings::section::Filters, settings::Filters::EntryName(i).c_str(),
+                               settings::Filters::kDefaultEntries[i]);
+    }
+
+    // 6, 7. Recent files and the settings read before them.
+    m_nMRUSize = settings::ClampMRUSize(ProfileInt(settings::General::MRUSize));
+    m_bFileNotification = ProfileInt(settings::General::AutoUpdate);
+    m_bMinimizeToTray = ProfileInt(settings::General::MinimizeToTray);
+    LoadStdProfileSettings(m_nMRUSize);
+
+    // 8. Engines.
+    m_bSpeechAvailable = InitSpeechEngine();
+    m_bSpellAvailable = InitSpellEngine();
+
+    // 9. Interface mode and shell version.
+    m_bUseMDI = ProfileInt(settings::General::UseMDI);
+    m_bFlatToolbar = ProfileInt(settings::General::FlatToolbar);
+    m_bNewShell = LOBYTE(LOWORD(GetVersion())) >= 4;
+    m_bBitmapMenu = m_bNewShell && ProfileInt(settings::General::BitmapMenu) != 0;
+
+    // 10. The remaining settings.
+    m_bRememberPosition = ProfileInt(settings::General::RememberPosition);
+    m_bReuseInstance = ProfileInt(settings::General::ReuseInstance);
+    m_bMDIMaximize = ProfileInt(settings::General::MDIMaximize);
+    m_bStartWithEmpty = ProfileInt(settings::General::StartWithEmpty);
+    m_nAutoSaveMinutes = ProfileInt(settings::Save::AutoSaveTime);
+    m_bAutoSave = ProfileInt(settings::Save::AutoSave);
+    m_bCreateBackup = ProfileInt(settings::Save::CreateBackup);
+    m_bFullCaption = ProfileInt(settings::General::FullCaption);
+    m_bOnlyFilename = ProfileInt(settings::General::OnlyFilename) != 0 && !m_bUseMDI;
+    m_bTitlePrefix = ProfileInt(settings::General::TitlePrefix) != 0 && !m_bUseMDI;
+
+    // 11. Command line and the hand-off to a running instance.
+    CVerbixCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    FixCommandLineFileName(cmdInfo);
+    CString longName;
+    if (!cmdInfo.m_strFileName.IsEmpty() && ExpandLongPathName(cmdInfo.m_strFileName, longName))
+        cmdInfo.m_strFileName = longName;
+    if (cmdInfo.m_bSpeak && !m_bSpeechAvailable) return FALSE;
+    if (!ActivatePreviousInstance(cmdInfo)) return FALSE;
+
+    // 12. The main window class.
+    m_bClassRegistered = RegisterWindowClass();
+
+    // 13. Document template.
+    if (m_bUseMDI) {
+        AddDocTemplate(new CMultiDocTemplate(IDR_VERBIXTYPE, RUNTIME_CLASS(CVerbixDoc),
+                                             RUNTIME_CLASS(CChildFrame),
+                                             RUNTIME_CLASS(CVerbixView)));
+        CMDIMainFrame* frame = new CMDIMainFrame;
+        if (!frame->LoadFrame(IDR_MDIFRAME, kMDIFrameStyle)) {
+            delete frame;
+            return FALSE;
+        }
+        m_pMainWnd = frame;
+    } else {
+        AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CVerbixDoc),
+                                              RUNTIME_CLASS(CMainFrame),
+                                              RUNTIME_CLASS(CVerbixView)));
+    }
+
+    // 14. MDI without a file and without the empty start document.
+    if (m_bUseMDI && cmdInfo.m_strFileName.IsEmpty() && !m_bStartWithEmpty)
+        cmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
+
+    // 15. Speaking from the command line.
+    if (cmdInfo.m_bSpeak) {
+        if (cmdInfo.m_bSpeakMinimized) m_nCmdShow = SW_MINIMIZE;
+    }
+
+    // 16. The shell command, with the create-or-new choice for a missing file.
+    if (!ProcessShellCommand(cmdInfo)) {
+        if (cmdInfo.m_nShellCommand != CCommandLineInfo::FileOpen ||
+            cmdInfo.m_strFileName.IsEmpty())
+            return FALSE;
+        CString prompt;
+        AfxFormatString1(prompt, IDS_CREATE_NEW_FILE, cmdInfo.m_strFileName);
+        if (AfxMessageBox(prompt, MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
+            // The name may still carry its quotes; the file is created under the bare name.
+            CString bare = cmdInfo.m_strFileName;
+            bare.TrimLeft('"');
+            bare.TrimRight('"');
+            HANDLE file = CreateFileA(bare, 0, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                      nullptr);
+            if (file == INVALID_HANDLE_VALUE) return FALSE;
+            CloseHandle(file);
+            if (!ProcessShellCommand(cmdInfo)) return FALSE;
+        } else {
+            cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
+            cmdInfo.m_strFileName.Empty();
+            if (!ProcessShellCommand(cmdInfo)) return FALSE;
+        }
+    }
+    if (!m_pMainWnd) return FALSE;
+
+    // 17. Read the document aloud once the message loop runs.
+    if (cmdInfo.m_bSpeak) m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_SPEAK, 0);
+
+    // 18. Placement: in MDI the frame is shown here (SDI showed it with its first document).
+    if (m_bUseMDI) {
+        m_pMainWnd->ShowWindow(m_nCmdShow);
+        m_pMainWnd->UpdateWindow();
+    }
+
+    // 19. Dropped files.
+    m_pMainWnd->DragAcceptFiles(TRUE);
+
+    // 20. Association check.
+    if (m_bNewShell && ProfileInt(settings::General::CheckAssociation) && !AreFilesAssociated())
+        ShowAssociationsDialog();
+    return TRUE;
+}
+
+int CVerbixApp::ExitInstance() {
+    if (m_bClassRegistered) UnregisterClassA(kWindowClass, AfxGetInstanceHandle());
+    if (m_pfnTtsUninitialize)
+        reinterpret_cast<int(WINAPI*)(void*)>(m_pfnTtsUninitialize)(m_hSpeechChannel);
+    FreeLibrary(m_hSpeechLib);
+    FreeLibrary(m_hSpellLib);
+    FreeLibrary(m_hHtmlHelp);
+    FreeLibrary(m_hRichEdit20);
+    return CWinApp::ExitInstance();
+}
+
+void CVerbixApp::AddToRecentFileList(LPCTSTR lpszPathName) {
+    if (!m_bOpeningSystemFiles) CWinApp::AddToRecentFileList(lpszPathName);
+}
+
+BOOL CVerbixApp::RegisterWindowClass() {
+    WNDCLASSA wc{};
+    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.hIcon = LoadIcon(IDR_MDIFRAME);
+    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = kWindowClass;
+    return AfxRegisterClass(&wc);
+}
+
+void CVerbixApp::FixCommandLineFileName(CVerbixCommandLineInfo& cmdInfo) {
+    cmdInfo.m_strFileName =
+        verbix::FileNameFromCommandTail(m_lpCmdLine ? m_lpCmdLine : "").c_str();
+}
+
+BOOL CVerbixApp::ExpandLongPathName(const CString& path, CString& out) {
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA(path, &found);
+    if (find == INVALID_HANDLE_VALUE) return FALSE;
+    FindClose(find);
+    out = found.cFileName;
+    CString prefix = path;
+    for (;;) {
+        int cut = prefix.ReverseFind('\\');
+        if (cut < 0) break;
+        prefix = prefix.Left(cut);
+        if (prefix.GetLength() == 2) {
+            out = prefix + "\\" + out;
+            break;
+        }
+        find = FindFirstFileA(prefix, &found);
+        if (find == INVALID_HANDLE_VALUE) {
+            out = prefix + "\\" + out;
+            break;
+        }
+        FindClose(find);
+        out = CString(found.cFileName) + "\\" + out;
+    }
+    return TRUE;
+}
+
+CString CVerbixApp::GetVersionComment() { return VersionValue("Comments"); }
+
+CString CVerbixApp::GetVersionCopyright() { return VersionValue("LegalCopyright"); }
+
+BOOL CVerbixApp::HasNativeWheel() {
+    OSVERSIONINFOA info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    if (!GetVersionExA(&info)) return TRUE;
+    return verbix::HasNativeWheelFor(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion);
+}
+
+UINT CVerbixApp::GetWheelMessage() {
+    static int message = -1;
+    if (message == -1)
+        message = HasNativeWheel() ? WM_MOUSEWHEEL : RegisterWindowMessageA("MSWHEEL_ROLLMSG");
+    return static_cast<UINT>(message);
+}
+
+void CVerbixCommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast) {
+    if (bFlag) {
+        if (strcmp(pszParam, "s") == 0) {
+            m_bSpeak = TRUE;
+        } else if (strcmp(pszParam, "sm") == 0) {
+            m_bSpeak = TRUE;
+            m_bSpeakMinimized = TRUE;
+        }
+    }
+    CCommandLineInfo::ParseParam(pszParam, bFlag, bLast);
+}
+
+BOOL CVerbixDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
+                                         BOOL bOpenFileDialog, CDocTemplate* pTemplate) {
+    return CDocManager::DoPromptFileName(fileName, nIDSTitle, lFlags, bOpenFileDialog, pTemplate);
+}

@@ -1,0 +1,100 @@
+// The editor's application object: start-up, shutdown, the settings read at start-up and the
+// handles of the libraries loaded at run time.
+#pragma once
+#include "classlib.h"
+
+class CVerbixCommandLineInfo;
+
+// Entry points of the speech manager that the application binds at start-up.
+typedef int (WINAPI* PFN_TTS)(...);
+
+class CVerbixApp : public CWinApp {
+public:
+    CVerbixApp();
+    ~CVerbixApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    void AddToRecentFileList(LPCTSTR lpszPathName) override;
+
+    BOOL ActivatePreviousInstance(CVerbixCommandLineInfo& cmdInfo);
+    BOOL RegisterWindowClass();
+    void FixCommandLineFileName(CVerbixCommandLineInfo& cmdInfo);
+    static BOOL ExpandLongPathName(const CString& path, CString& out);
+    static CString GetVersionComment();
+    static CString GetVersionCopyright();
+    static BOOL HasNativeWheel();
+    static UINT GetWheelMessage();
+
+    BOOL InitSpeechEngine();
+    BOOL InitSpellEngine();
+    BOOL AreFilesAssociated();
+    void ShowAssociationsDialog();
+
+    CString m_strCompany;
+    // Speech binding: channel and entry points, filled by the speech binding when present.
+    void* m_hSpeechChannel = nullptr;
+    FARPROC m_pfnTtsUninitialize = nullptr;
+    FARPROC m_pfnTtsStopSpeech = nullptr;
+    FARPROC m_pfnTtsSetCallback = nullptr;
+    BOOL m_bSpeechAvailable = FALSE;
+    int m_nSpeechVolume = 0, m_nSpeechSpeaker = 0, m_nSpeechRate = 0, m_nSpeechPitch = 0,
+        m_nSpeechPause = 0;
+    int m_nFileFormat = 0;
+    BOOL m_bOEMTranslation = FALSE;
+    BOOL m_bUseMDI = FALSE;
+    HCURSOR m_hcurScrollDown = nullptr, m_hcurScrollUp = nullptr, m_hcurScrollAll = nullptr,
+            m_hcurScrollRight = nullptr, m_hcurScrollLeft = nullptr;
+    BOOL m_bSpellAvailable = FALSE;
+    HMODULE m_hRichEdit20 = nullptr;
+    HCURSOR m_hcurHand = nullptr;
+    BOOL m_bFileNotification = TRUE;
+    BOOL m_bMinimizeToTray = FALSE;
+    BOOL m_bFlatToolbar = FALSE;
+    BOOL m_bNewShell = FALSE;
+    BOOL m_bBitmapMenu = FALSE;
+    BOOL m_bAlwaysOnTop = FALSE;
+    BOOL m_bRememberPosition = FALSE;
+    BOOL m_bReuseInstance = FALSE;
+    BOOL m_bMDIMaximize = FALSE;
+    BOOL m_bStartWithEmpty = TRUE;
+    int m_nAutoSaveMinutes = 5;
+    BOOL m_bAutoSave = FALSE;
+    BOOL m_bCreateBackup = FALSE;
+    BOOL m_bUseRichEdit20 = FALSE;
+    BOOL m_bPlainHTMLHelp = FALSE;
+    HMODULE m_hHtmlHelp = nullptr;
+    FARPROC m_pfnHtmlHelp = nullptr;
+    CString m_strHelpFile;
+    BOOL m_bFullCaption = FALSE;
+    BOOL m_bOnlyFilename = FALSE;
+    BOOL m_bTitlePrefix = TRUE;
+    int m_nMRUSize = 4;
+    HMODULE m_hSpeechLib = nullptr;
+    BOOL m_bOpeningSystemFiles = FALSE;
+    BOOL m_bClassRegistered = FALSE;
+    HMODULE m_hSpellLib = nullptr;
+
+    // Application commands (AppCommands.cpp).
+    // End of application commands.
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The document manager of the application; it owns the Open and Save As dialogs.
+class CVerbixDocManager : public CDocManager {
+public:
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate) override;
+};
+
+// The command line with the two speech switches on top of the framework's own.
+class CVerbixCommandLineInfo : public CCommandLineInfo {
+public:
+    void ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast) override;
+    BOOL m_bSpeak = FALSE;
+    BOOL m_bSpeakMinimized = FALSE;
+};
+
+// The one application object.
+CVerbixApp* VerbixApp();

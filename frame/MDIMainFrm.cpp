@@ -1,0 +1,23 @@
+#include "frame/MDIMainFrm.h"
+
+#include "frame/DropFiles.h"
+
+IMPLEMENT_DYNCREATE(CMDIMainFrame, CMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMDIMainFrame, CMDIFrameWnd)
+    ON_WM_DROPFILES()
+END_MESSAGE_MAP()
+
+CMDIMainFrame::CMDIMainFrame() = default;
+
+BOOL CMDIMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.lpszClass = "VerbixNewClass";
+    return CMDIFrameWnd::PreCreateWindow(cs);
+}
+
+void CMDIMainFrame::ExitFullScreen() {}
+
+void CMDIMainFrame::OnDropFiles(HDROP hDropInfo) {
+    SetActiveWindow();
+    OpenDroppedFiles(hDropInfo, false);
+}

@@ -1,0 +1,20 @@
+// The single-document main frame.
+#pragma once
+#include "classlib.h"
+
+class CMainFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // Leaves full-screen mode when it is on; does nothing otherwise.
+    void ExitFullScreen();
+
+    CWnd* m_pFullScreenWnd = nullptr;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDropFiles(HDROP hDropInfo);
+    DECLARE_MESSAGE_MAP()
+};

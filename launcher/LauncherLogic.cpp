@@ -1,0 +1,53 @@
+// The launcher's command-line work (Part 10.1); see LauncherLogic.h.
+#include "LauncherLogic.h"
+
+namespace launcher {
+
+namespace {
+// A blank between the program name and the arguments.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+const char* SkipProgramName(const char* p) {
+    if (*p == '"') {
+        ++p;
+        while (*p && *p != '"') ++p;
+        if (*p == '"') ++p;
+    } else {
+        while (*p && !IsBlank(*p)) ++p;
+    }
+    while (IsBlank(*p)) ++p;
+    return p;
+}
+
+bool BuildCommandLine(char* out, std::size_t size, const char* program, bool quote, const char* args) {
+    std::size_t n = 0;
+    // Appends one byte while a byte stays free for the zero.
+    auto put = [&](char c) {
+        if (n + 1 >= size) return false;
+        out[n++] = c;
+        return true;
+    };
+    bool fits = size > 0;
+    if (fits && quote) fits = put('"');
+    for (const char* p = program; fits && *p; ++p) fits = put(*p);
+    if (fits && quote) fits = put('"');
+    if (fits && *args) {
+        fits = put(' ');
+        for (const char* p = args; fits && *p; ++p) fits = put(*p);
+    }
+    if (size > 0) out[fits ? n : 0] = '\0';
+    return fits;
+}
+
+bool TerminateValue(char* buf, std::size_t capacity, std::size_t stored) {
+    if (capacity == 0 || stored > capacity) return false;
+    if (stored < capacity) {
+        buf[stored] = '\0';
+        return true;
+    }
+    buf[capacity - 1] = '\0';
+    return true;
+}
+
+}  // namespace launcher

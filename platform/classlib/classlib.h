@@ -1,0 +1,63 @@
+// The class library stand-in: everything the editor takes from its application
+// framework, in one include.
+//
+// How the library is organised
+// - Base: AfxTypes.h (system headers, private messages, CPoint/CSize/CRect), CString,
+//   CObject/CRuntimeClass (DECLARE_DYNAMIC, DECLARE_DYNCREATE, RUNTIME_CLASS), exceptions
+//   (thrown by pointer, freed with Delete()), CPtrList and arrays, CTime/COleDateTime,
+//   CFile/CStdioFile/CFileStatus, CArchive.
+// - Messages: CCmdTarget holds a message map, a static table per class chained to its
+//   base class's (CCmdTarget.h); the entry macros (MessageMap.h) bind each message or
+//   command to a member function through a thunk that calls it with its real signature,
+//   so a mismatch is a compile error. CCmdUI enables, checks and relabels items.
+// - Windows: CWnd binds an HWND (a creation hook subclasses every window the library
+//   creates before its first message), dispatches through the maps, reflects control
+//   notifications back to the control (ON_NOTIFY_REFLECT, ON_CONTROL_REFLECT) and never
+//   lets a C++ exception leave the window procedure. CMenu, CDC and GDI objects, the
+//   standard controls, CRichEditCtrl, CDialog with dialog data exchange (DDX_/DDV_),
+//   the common dialogs (file, font, find/replace, print) and COleDataObject.
+// - Document/view: CWinApp (message loop, idle processing, profile, command line,
+//   recent files), CDocManager and the document templates (SDI and MDI) that create
+//   document, frame and view from one resource set, CDocument and CRichEditDoc, CView,
+//   CCtrlView and CRichEditView (the view window is the rich edit control), CFrameWnd,
+//   CMDIFrameWnd and CMDIChildWnd.
+// - Routing: a command goes to the active view, then its document (and template), then
+//   the frame, then the application. Popup menus are updated when they open (items
+//   without any handler are greyed); frames and views get WM_IDLEUPDATECMDUI at idle;
+//   accelerators of disabled commands are swallowed.
+// - The library's WinMain (AppMain.cpp) drives the one global CWinApp object.
+// - Framework strings (prompts, data exchange messages) come from classlib.rc when the
+//   program's resource script includes it, else from built-in English texts.
+#pragma once
+
+#include "AfxTypes.h"
+#include "CString.h"
+#include "CObject.h"
+#include "CException.h"
+#include "Collections.h"
+#include "CTime.h"
+#include "CFile.h"
+#include "CArchive.h"
+#include "CCmdTarget.h"
+#include "MessageMap.h"
+#include "CMenu.h"
+#include "CDC.h"
+#include "CWnd.h"
+#include "Controls.h"
+#include "CRichEditCtrl.h"
+#include "DataExchange.h"
+#include "CDialog.h"
+#include "CommonDialogs.h"
+#include "COleDataObject.h"
+#include "CDocument.h"
+#include "CRichEditDoc.h"
+#include "CView.h"
+#include "CRichEditView.h"
+#include "CFrameWnd.h"
+#include "CMDIFrameWnd.h"
+#include "CDocTemplate.h"
+#include "CDocManager.h"
+#include "CCommandLineInfo.h"
+#include "CRecentFileList.h"
+#include "CWinApp.h"
+#include "AfxGlobals.h"

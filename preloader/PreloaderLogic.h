@@ -1,0 +1,18 @@
+// The preloader's command-line test (Part 11.1), free of Windows headers and of any run-time
+// library: kindlex has none, so these functions use nothing but the language.
+#pragma once
+
+namespace preloader {
+
+// Returns the arguments of a whole command line: what follows the program name (in double quotes
+// or up to the first blank) and the blanks (spaces and tabs) after it.
+const char* SkipProgramName(const char* commandLine);
+
+// True when text contains word anywhere (case-sensitive).
+bool Contains(const char* text, const char* word);
+
+// True when the arguments of the whole command line contain "/preload" (case-sensitive), so that
+// the program goes on; the program name, quoted or not, does not count.
+bool WantsPreload(const char* commandLine);
+
+}  // namespace preloader

@@ -1,0 +1,103 @@
+// Driver: finding top-level windows and child controls of a process and reading them.
+#include "e2e_driver.h"
+
+namespace e2e {
+
+namespace {
+// EnumWindows state: the process wanted (0: all) and what was found.
+struct TopLevelSearch {
+    DWORD pid;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<TopLevelSearch*>(param);
+    if (search->pid == 0 || WindowProcessId(window) == search->pid) search->found.push_back(window);
+    return TRUE;
+}
+}  // namespace
+
+std::vector<HWND> TopLevelWindows(DWORD pid) {
+    TopLevelSearch search{pid, {}};
+    EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND FindTopLevel(DWORD pid, const char* className, const char* title) {
+    for (HWND w : TopLevelWindows(pid)) {
+        if (className && WindowClass(w) != className) continue;
+        if (title && WindowText(w) != title) continue;
+        return w;
+    }
+    return nullptr;
+}
+
+HWND WaitForTopLevel(DWORD pid, const char* className, const char* title, DWORD timeoutMs) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (HWND w = FindTopLevel(pid, className, title)) return w;
+        if (GetTickCount() - start >= timeoutMs) return nullptr;
+        Sleep(20);
+    }
+}
+
+bool WaitForWindowGone(HWND window, DWORD timeoutMs) {
+    DWORD start = GetTickCount();
+    while (IsWindow(window)) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+DWORD WindowProcessId(HWND window) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    return pid;
+}
+
+std::string WindowClass(HWND window) {
+    char buf[256];
+    int n = GetClassNameA(window, buf, sizeof buf);
+    return std::string(buf, n > 0 ? n : 0);
+}
+
+std::string WindowText(HWND window) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
+        return std::string();
+    std::string text(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(&text[0]),
+                             SMTO_ABORTIFHUNG, 5000, &copied))
+        return std::string();
+    text.resize(copied <= length ? copied : length);
+    return text;
+}
+
+std::vector<HWND> ChildWindows(HWND parent) {
+    std::vector<HWND> children;
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
+    return children;
+}
+
+HWND FindChild(HWND parent, const char* className, int id) {
+    for (HWND c : ChildWindows(parent)) {
+        if (className && !SameName(WindowClass(c), className)) continue;
+        if (id != -1 && GetDlgCtrlID(c) != id) continue;
+        return c;
+    }
+    return nullptr;
+}
+
+bool BringToForeground(HWND window) {
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (GetForegroundWindow() == window) return true;
+        SetForegroundWindow(window);
+        Sleep(20);
+    }
+    return GetForegroundWindow() == window;
+}
+
+}  // namespace e2e

@@ -1,0 +1,139 @@
+// The base of the editor scenarios: starts verbix.exe with a command line, finds its frame and
+// its editing control, and reads and drives them from outside.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "scenario.h"
+
+namespace e2e {
+
+constexpr char kFrameClass[] = "VerbixNewClass";
+constexpr char kProfileKey[] = "Software\\Marrowby\\Verbix";
+
+class EditorScenario : public Scenario {
+protected:
+    void SetUp() override {
+        leftoverClasses_.push_back(kFrameClass);
+        Scenario::SetUp();
+    }
+
+    // Starts verbix.exe with the arguments (appended after its quoted path); true when its
+    // main frame appeared.
+    bool StartEditor(const std::string& args = "", int show = SW_SHOWNORMAL) {
+        std::string commandLine = "\"" + ProgramPath("verbix.exe") + "\"";
+        if (!args.empty()) commandLine += " " + args;
+        editor_ = &Start(commandLine, show);
+        if (!editor_->Started()) return false;
+        frame_ = WaitForTopLevel(editor_->Id(), kFrameClass, nullptr, kAppearMs);
+        return frame_ != nullptr;
+    }
+
+    // Starts the editor and waits for a message box instead of the frame (the frame may come
+    // later); the box, or null.
+    HWND StartEditorExpectingBox(const std::string& args) {
+        std::string commandLine = "\"" + ProgramPath("verbix.exe") + "\" " + args;
+        editor_ = &Start(commandLine);
+        if (!editor_->Started()) return nullptr;
+        return WaitForDialog(editor_->Id(), kAppearMs);
+    }
+
+    Process& Editor() { return *editor_; }
+    HWND Frame() const { return frame_; }
+
+    // Waits for the main frame of the running editor (after a box at start-up).
+    bool WaitForFrame() {
+        frame_ = WaitForTopLevel(editor_->Id(), kFrameClass, nullptr, kAppearMs);
+        return frame_ != nullptr;
+    }
+
+    // The editing control of the active document: the first rich edit control found under
+    // the frame (SDI: a child of the frame; MDI: inside the active child frame).
+    HWND Edit() const {
+        HWND active = frame_;
+        HWND client = FindChild(frame_, "MDIClient");
+        if (client) {
+            HWND child = reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
+            if (!child) return nullptr;
+            active = child;
+        }
+        return FindRichEdit(active);
+    }
+
+    // The text of the editing control.
+    std::string Text() const { return WindowText(Edit()); }
+
+    // The caption of the main frame.
+    std::string Caption() const { return WindowText(frame_); }
+
+    // Sends a command and returns once the editor has carried it out. Only for commands that
+    // open no modal window.
+    void Command(int id) { SendMessageA(frame_, WM_COMMAND, id, 0); Sync(); }
+
+    // Posts a command that may open a dialog; returns at once.
+    void PostCommandToFrame(int id) { PostCommand(frame_, id); }
+
+    // Types the text into the editing control and waits until the editor took every character.
+    void Type(const std::string& text) {
+        PostChars(Edit(), text);
+        Sync();
+    }
+
+    // Returns once the editor's thread has worked through what was posted to it and gone
+    // idle at least once.
+    void Sync() {
+        DWORD_PTR result = 0;
+        for (int i = 0; i < 3; ++i) {
+            PostMessageA(frame_, WM_NULL, 0, 0);
+            SendMessageTimeoutA(frame_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+            Sleep(100);
+        }
+    }
+
+    // The message box or dialog of the editor, waited for.
+    HWND Box() { return WaitForDialog(editor_->Id(), kAppearMs); }
+
+    // Closes the editor: WM_CLOSE, answering a save prompt with the given button (IDNO by
+    // default); true when the process ended.
+    bool CloseEditor(int answer = IDNO) {
+        PostMessageA(frame_, WM_CLOSE, 0, 0);
+        for (int i = 0; i < 100; ++i) {
+            if (editor_->WaitForExit(200)) return true;
+            if (HWND box = FindDialog(editor_->Id())) PressButton(box, answer);
+        }
+        return editor_->WaitForExit(kExitMs);
+    }
+
+    // Profile helpers under HKEY_CURRENT_USER\Software\Marrowby\Verbix\<section>.
+    static bool SetSetting(const std::string& section, const std::string& name, DWORD value) {
+        return RegSetDword(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\" + section, name,
+                           value);
+    }
+    static bool GetSetting(const std::string& section, const std::string& name, DWORD* value) {
+        return RegGetDword(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\" + section, name,
+                           value);
+    }
+    static bool GetSettingString(const std::string& section, const std::string& name,
+                                 std::string* value) {
+        return RegGetString(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\" + section, name,
+                            value);
+    }
+
+private:
+    static HWND FindRichEdit(HWND parent) {
+        for (HWND child : ChildWindows(parent)) {
+            std::string cls = WindowClass(child);
+            if (SameName(cls, "RICHEDIT") || SameName(cls, "RichEdit20A") ||
+                SameName(cls, "RichEdit20W"))
+                return child;
+            if (HWND inner = FindRichEdit(child)) return inner;
+        }
+        return nullptr;
+    }
+
+    Process* editor_ = nullptr;
+    HWND frame_ = nullptr;
+};
+
+}  // namespace e2e

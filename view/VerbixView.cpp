@@ -1,0 +1,402 @@
+// The editing view: creation, initial update, the font and the three view switches, the title
+// mark, the text messages, hyperlinks, the context menu, keys and dropping.
+#include "view/VerbixView.h"
+
+#include <richedit.h>
+#include <shellapi.h>
+
+#include "app/Profile.h"
+#include "app/VerbixApp.h"
+#include "doc/VerbixDoc.h"
+#include "frame/MainFrm.h"
+#include "frame/MDIMainFrm.h"
+#include "resource.h"
+
+IMPLEMENT_DYNCREATE(CVerbixView, CRichEditView)
+
+BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
+    ON_MESSAGE(WM_GETTEXT, OnGetText)
+    ON_NOTIFY_REFLECT(EN_LINK, OnLink)
+    ON_WM_CONTEXTMENU()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_CHAR()
+    ON_WM_KEYDOWN()
+    ON_WM_DROPFILES()
+    ON_COMMAND(ID_VIEW_WORDWRAP, OnWordWrap)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_WORDWRAP, OnUpdateWordWrap)
+    ON_COMMAND(ID_VIEW_WORDSELECTION, OnWordSelection)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_WORDSELECTION, OnUpdateWordSelection)
+    ON_COMMAND(ID_VIEW_DRAGDROP, OnDragDrop)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_DRAGDROP, OnUpdateDragDrop)
+    ON_COMMAND(ID_FORMAT_FONT, OnFormatFont)
+    ON_COMMAND(ID_VIEW_FONT_INCREASE, OnFontIncrease)
+    ON_COMMAND(ID_VIEW_FONT_DECREASE, OnFontDecrease)
+    // Editing commands (VerbixViewEdit.cpp).
+    // End of editing commands.
+    // Find and replace (VerbixViewFind.cpp).
+    // End of find and replace.
+END_MESSAGE_MAP()
+
+namespace {
+
+// One point, in twips.
+constexpr int kFontStep = 20;
+// Print margins of a new view, in twips.
+constexpr int kDefaultMargin = 400;
+
+}  // namespace
+
+CVerbixView::CVerbixView() {
+    m_rectMargin = CRect(kDefaultMargin, kDefaultMargin, kDefaultMargin, kDefaultMargin);
+    if (VerbixApp()->m_hRichEdit20) m_strClass = "RichEdit20A";
+}
+
+CVerbixView::~CVerbixView() = default;
+
+CVerbixDoc* CVerbixView::GetDocument() const {
+    return static_cast<CVerbixDoc*>(CRichEditView::GetDocument());
+}
+
+BOOL CVerbixView::UsesRichEdit20() const { return VerbixApp()->m_hRichEdit20 != nullptr; }
+
+int CVerbixView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CRichEditView::OnCreate(lpCreateStruct) == -1) return -1;
+    m_wndScrollTip.Create(this);
+    if (UsesRichEdit20()) {
+        SendMessage(EM_AUTOURLDETECT, TRUE, 0);
+        SendMessage(EM_SETTEXTMODE, TM_MULTILEVELUNDO, 0);
+        LRESULT mask = SendMessage(EM_GETEVENTMASK, 0, 0);
+        SendMessage(EM_SETEVENTMASK, 0, mask | ENM_LINK);
+    }
+    return 0;
+}
+
+void CVerbixView::OnDestroy() {
+    CVerbixApp* app = VerbixApp();
+    if (app->m_pfnTtsStopSpeech)
+        reinterpret_cast<int(WINAPI*)(int)>(app->m_pfnTtsStopSpeech)(1);
+    StopAutoScroll();
+    CRichEditView::OnDestroy();
+}
+
+void CVerbixView::StopAutoScroll() {
+    if (!m_bAutoScroll) return;
+    m_bAutoScroll = FALSE;
+    if (m_nAutoScrollTimer) KillTimer(m_nAutoScrollTimer);
+    m_nAutoScrollTimer = 0;
+}
+
+void CVerbixView::OnInitialUpdate() {
+    CRichEditView::OnInitialUpdate();
+    LoadDefaultFont();
+
+    CWinApp* app = AfxGetApp();
+    m_bWordWrap = ProfileInt(settings::General::WordWrap, m_bWordWrap);
+    m_nWordWrap = m_bWordWrap ? WrapToWindow : WrapNone;
+    WrapChanged();
+
+    if (ProfileInt(settings::General::WordSelection))
+        SendMessage(EM_SETOPTIONS, ECOOP_OR, ECO_AUTOWORDSELECTION);
+    else
+        SendMessage(EM_SETOPTIONS, ECOOP_AND, ~static_cast<LPARAM>(ECO_AUTOWORDSELECTION));
+
+    BYTE* margin = nullptr;
+    UINT size = 0;
+    if (app->GetProfileBinary(settings::General::Margin.section, settings::General::Margin.name,
+                              &margin, &size)) {
+        settings::Margins m;
+        m.left = m_rectMargin.left, m.top = m_rectMargin.top;
+        m.right = m_rectMargin.right, m.bottom = m_rectMargin.bottom;
+        if (settings::ReadMargins(margin, size, m))
+            m_rectMargin = CRect(m.left, m.top, m.right, m.bottom);
+        delete[] margin;
+    }
+
+    m_bDragDrop = ProfileInt(settings::General::DragDrop, m_bDragDrop);
+    GetDocument()->SetModifiedFlag(FALSE);
+}
+
+void CVerbixView::LoadDefaultFont() {
+    namespace f = settings::DefaultFont;
+    CHARFORMAT cf{};
+    cf.cbSize = sizeof(CHARFORMATA);
+    cf.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_SIZE | CFM_COLOR |
+                CFM_FACE | CFM_OFFSET;
+    cf.yHeight = ProfileInt(f::Height);
+    cf.yOffset = ProfileInt(f::Offset);
+    cf.crTextColor = ProfileInt(f::Color);
+    cf.bCharSet = static_cast<BYTE>(ProfileInt(f::CharSet));
+    cf.bPitchAndFamily = static_cast<BYTE>(
+        ProfileInt(f::PitchAndFamily));
+    CString face = ProfileString(f::FaceName);
+    lstrcpynA(cf.szFaceName, face, LF_FACESIZE);
+    if (ProfileInt(f::Bold)) cf.dwEffects |= CFE_BOLD;
+    if (ProfileInt(f::Italic))
+        cf.dwEffects |= CFE_ITALIC;
+    if (ProfileInt(f::Strikeout))
+        cf.dwEffects |= CFE_STRIKEOUT;
+    if (ProfileInt(f::Underline))
+        cf.dwEffects |= CFE_UNDERLINE;
+    CRichEditCtrl& ctrl = GetRichEditCtrl();
+    ctrl.SetSelectionCharFormat(cf);
+    ctrl.SetDefaultCharFormat(cf);
+}
+
+void CVerbixView::SaveDefaultFont() {
+    namespace f = settings::DefaultFont;
+    CHARFORMAT cf{};
+    cf.cbSize = sizeof(CHARFORMATA);
+    GetRichEditCtrl().GetDefaultCharFormat(cf);
+    WriteProfile(f::Height, cf.yHeight);
+    WriteProfile(f::Offset, cf.yOffset);
+    WriteProfile(f::Color, static_cast<int>(cf.crTextColor));
+    WriteProfile(f::CharSet, cf.bCharSet);
+    WriteProfile(f::PitchAndFamily, cf.bPitchAndFamily);
+    WriteProfile(f::FaceName, cf.szFaceName);
+    WriteProfile(f::Bold, (cf.dwEffects & CFE_BOLD) ? 1 : 0);
+    WriteProfile(f::Italic, (cf.dwEffects & CFE_ITALIC) ? 1 : 0);
+    WriteProfile(f::Strikeout, (cf.dwEffects & CFE_STRIKEOUT) ? 1 : 0);
+    WriteProfile(f::Underline, (cf.dwEffects & CFE_UNDERLINE) ? 1 : 0);
+}
+
+void CVerbixView::ApplyFormatToAll(CHARFORMAT& cf) {
+    CRichEditCtrl& ctrl = GetRichEditCtrl();
+    long start = 0, end = 0;
+    ctrl.GetSel(start, end);
+    ctrl.HideSelection(TRUE, FALSE);
+    ctrl.SetSel(0, -1);
+    ctrl.SetSelectionCharFormat(cf);
+    ctrl.SetSel(start, end);
+    ctrl.HideSelection(FALSE, FALSE);
+    ctrl.SetDefaultCharFormat(cf);
+}
+
+void CVerbixView::OnFormatFont() {
+    CVerbixDoc* doc = GetDocument();
+    BOOL modified = doc->IsModified();
+    CHARFORMAT cf = GetCharFormatSelection();
+    CFontDialog dialog(cf, CF_SCREENFONTS | CF_PRINTERFONTS | CF_NOVECTORFONTS, nullptr, nullptr);
+    if (dialog.DoModal() == IDOK) {
+        dialog.GetCharFormat(cf);
+        ApplyFormatToAll(cf);
+        SaveDefaultFont();
+    }
+    doc->SetModifiedFlag(modified);
+}
+
+void CVerbixView::ChangeFontSize(int delta) {
+    CVerbixDoc* doc = GetDocument();
+    BOOL modified = doc->IsModified();
+    CHARFORMAT cf = GetCharFormatSelection();
+    cf.dwMask = CFM_SIZE;
+    cf.yHeight += delta;
+    SendMessage(WM_SETREDRAW, FALSE, 0);
+    ApplyFormatToAll(cf);
+    SendMessage(WM_SETREDRAW, TRUE, 0);
+    Invalidate(TRUE);
+    doc->SetModifiedFlag(modified);
+    SaveDefaultFont();
+}
+
+void CVerbixView::OnFontIncrease() { ChangeFontSize(kFontStep); }
+
+void CVerbixView::OnFontDecrease() { ChangeFontSize(-kFontStep); }
+
+void CVerbixView::OnWordWrap() {
+    m_bWordWrap = !m_bWordWrap;
+    m_nWordWrap = m_bWordWrap ? WrapToWindow : WrapNone;
+    WrapChanged();
+    WriteProfile(settings::General::WordWrap, m_bWordWrap ? 1 : 0);
+}
+
+void CVerbixView::OnUpdateWordWrap(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bWordWrap); }
+
+void CVerbixView::OnWordSelection() {
+    LRESULT options = SendMessage(EM_GETOPTIONS, 0, 0);
+    bool on = (options & ECO_AUTOWORDSELECTION) == 0;
+    if (on)
+        SendMessage(EM_SETOPTIONS, ECOOP_OR, ECO_AUTOWORDSELECTION);
+    else
+        SendMessage(EM_SETOPTIONS, ECOOP_AND, ~static_cast<LPARAM>(ECO_AUTOWORDSELECTION));
+    WriteProfile(settings::General::WordSelection, on ? 1 : 0);
+}
+
+void CVerbixView::OnUpdateWordSelection(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck((SendMessage(EM_GETOPTIONS, 0, 0) & ECO_AUTOWORDSELECTION) != 0);
+}
+
+void CVerbixView::OnDragDrop() {
+    m_bDragDrop = !m_bDragDrop;
+    WriteProfile(settings::General::DragDrop, m_bDragDrop ? 1 : 0);
+}
+
+void CVerbixView::OnUpdateDragDrop(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bDragDrop); }
+
+LRESULT CVerbixView::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
+    CVerbixDoc* doc = GetDocument();
+    if (!doc) return 0;
+    CString title = doc->GetTitle();
+    if (!doc->IsModified()) {
+        m_strLastTitle = title;
+    } else if (title == m_strLastTitle) {
+        m_strLastTitle = title;
+        doc->AcquireWriteAccess();
+        doc->SetTitle(title + " *");
+    }
+    return 0;
+}
+
+LRESULT CVerbixView::OnGetTextLength(WPARAM, LPARAM) {
+    if (!UsesRichEdit20()) return Default();
+    if (!m_hWnd) return 0;
+    GETTEXTLENGTHEX length{GTL_PRECISE | GTL_NUMBYTES | GTL_USECRLF, CP_ACP};
+    return SendMessage(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+}
+
+LRESULT CVerbixView::OnGetText(WPARAM wParam, LPARAM lParam) {
+    if (!UsesRichEdit20()) return Default();
+    GETTEXTLENGTHEX lengthEx{GTL_PRECISE | GTL_NUMBYTES | GTL_USECRLF, CP_ACP};
+    LRESULT length = SendMessage(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&lengthEx), 0);
+    Default();
+    // A buffer of size 0 has no last byte to terminate.
+    if (wParam > 0 && lParam) reinterpret_cast<char*>(lParam)[wParam - 1] = '\0';
+    return length + 1;
+}
+
+void CVerbixView::OnLink(NMHDR* pNotify, LRESULT* pResult) {
+    ENLINK* link = reinterpret_cast<ENLINK*>(pNotify);
+    *pResult = 0;
+    switch (link->msg) {
+    case WM_LBUTTONDOWN: {
+        LONG start = link->chrg.cpMin, end = link->chrg.cpMax;
+        if (end <= start) break;
+        std::vector<char> text(static_cast<size_t>(end - start + 1));
+        TEXTRANGEA range{{start, end}, text.data()};
+        SendMessage(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+        CWnd* main = AfxGetMainWnd();
+        HINSTANCE result = ShellExecuteA(main ? main->GetSafeHwnd() : nullptr, "open",
+                                         text.data(), nullptr, nullptr, SW_SHOW);
+        if (reinterpret_cast<INT_PTR>(result) <= 32) AfxMessageBox(IDS_URL_FAILED, MB_OK);
+        break;
+    }
+    case WM_MOUSEMOVE:
+        ::SetCursor(VerbixApp()->m_hcurHand);
+        break;
+    default:
+        *pResult = 1;
+        break;
+    }
+}
+
+void CVerbixView::ShowContextMenu(CPoint point) {
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_CONTEXTMENU)) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    // The popup belongs to the first top-level window, so that its commands and their update
+    // handlers are routed through the frame to the active view.
+    CWnd* owner = this;
+    while (owner && (owner->GetStyle() & WS_CHILD)) owner = owner->GetParent();
+    if (popup && owner)
+        popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, owner);
+    menu.DestroyMenu();
+}
+
+void CVerbixView::OnContextMenu(CWnd*, CPoint point) { ShowContextMenu(point); }
+
+BOOL CVerbixView::PreTranslateMessage(MSG* pMsg) {
+    bool shiftF10 = (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) &&
+                    pMsg->wParam == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000);
+    bool postedMenu = pMsg->message == WM_CONTEXTMENU && pMsg->hwnd == m_hWnd;
+    if (shiftF10 || postedMenu) {
+        CPoint point(5, 5);
+        ClientToScreen(&point);
+        ShowContextMenu(point);
+        return TRUE;
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+void CVerbixView::OnRButtonDown(UINT, CPoint point) {
+    if (m_bAutoScroll) {
+        StopAutoScroll();
+        return;
+    }
+    ClientToScreen(&point);
+    ShowContextMenu(point);
+}
+
+void CVerbixView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_ESCAPE) {
+        CVerbixApp* app = VerbixApp();
+        CWnd* main = app->m_pMainWnd;
+        if (app->m_bUseMDI) {
+            if (auto frame = dynamic_cast<CMDIMainFrame*>(main)) frame->ExitFullScreen();
+        } else if (auto frame = dynamic_cast<CMainFrame*>(main)) {
+            frame->ExitFullScreen();
+        }
+    }
+    CRichEditView::OnChar(nChar, nRepCnt, nFlags);
+}
+
+void CVerbixView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar == VK_INSERT && !(GetKeyState(VK_SHIFT) & 0x8000) &&
+        !(GetKeyState(VK_CONTROL) & 0x8000))
+        m_bOverwrite = !m_bOverwrite;
+    CRichEditView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+HRESULT CVerbixView::QueryAcceptData(LPDATAOBJECT lpdataobj, CLIPFORMAT* lpcfFormat,
+                                     DWORD dwReco, BOOL bReally, HGLOBAL hMetaFile) {
+    if (dwReco == RECO_DROP && bReally) {
+        if (!m_bDragDrop) return S_FALSE;
+        FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+        STGMEDIUM medium{};
+        if (lpdataobj && lpdataobj->GetData(&format, &medium) == S_OK) {
+            HDROP drop = static_cast<HDROP>(medium.hGlobal);
+            UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+            for (UINT i = 0; i < count; ++i) {
+                char name[MAX_PATH];
+                if (!DragQueryFileA(drop, i, name, MAX_PATH)) continue;
+                if (!VerbixApp()->OpenDocumentFile(name)) {
+                    CString message;
+                    AfxFormatString1(message, IDS_OPEN_FAILED, name);
+                    AfxMessageBox(message, MB_ICONEXCLAMATION);
+                }
+            }
+            ReleaseStgMedium(&medium);
+            return S_FALSE;
+        }
+    }
+    if (!bReally) return *lpcfFormat == CF_TEXT ? S_OK : S_FALSE;
+    if (*lpcfFormat == CF_TEXT) return S_OK;
+    if (*lpcfFormat != 0 || m_nPasteType != 0) {
+        COleDataObject data;
+        data.Attach(lpdataobj, FALSE);
+        DoPaste(data, *lpcfFormat, reinterpret_cast<HMETAFILEPICT>(hMetaFile));
+        return S_FALSE;
+    }
+    FORMATETC text{CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    if (lpdataobj && lpdataobj->QueryGetData(&text) == S_OK) {
+        *lpcfFormat = CF_TEXT;
+        return S_OK;
+    }
+    return S_FALSE;
+}
+
+void CVerbixView::OnDropFiles(HDROP hDropInfo) {
+    SetActiveWindow();
+    UINT count = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        char name[MAX_PATH];
+        if (DragQueryFileA(hDropInfo, i, name, MAX_PATH)) VerbixApp()->OpenDocumentFile(name);
+    }
+    DragFinish(hDropInfo);
+}
+
+void CVerbixView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) { CRichEditView::OnPrepareDC(pDC, pInfo); }
+
+BOOL CScrollTipWnd::Create(CWnd*) { return FALSE; }

@@ -1,0 +1,98 @@
+// The editing surface: a rich edit view turned into a plain-text editor.
+#pragma once
+#include "classlib.h"
+
+class CVerbixDoc;
+
+// The scroll-position tip shown beside the thumb while it is dragged.
+class CScrollTipWnd : public CWnd {
+public:
+    BOOL Create(CWnd* pParent);
+};
+
+class CVerbixView : public CRichEditView {
+    DECLARE_DYNCREATE(CVerbixView)
+public:
+    CVerbixView();
+    ~CVerbixView() override;
+
+    CVerbixDoc* GetDocument() const;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnInitialUpdate() override;
+    HRESULT QueryAcceptData(LPDATAOBJECT lpdataobj, CLIPFORMAT* lpcfFormat, DWORD dwReco,
+                            BOOL bReally, HGLOBAL hMetaFile) override;
+
+    void ShowContextMenu(CPoint point);
+    void LoadDefaultFont();
+    void SaveDefaultFont();
+    BOOL UsesRichEdit20() const;
+
+    BOOL m_bAutoScroll = FALSE;
+    BOOL m_bOverwrite = FALSE;
+    BOOL m_bDragDrop = TRUE;
+    BOOL m_bWordWrap = FALSE;
+    CString m_strLastTitle;
+    BOOL m_bPrintSelection = FALSE;
+    long m_lPrintStart = 0;
+    long m_lPrintEnd = 0;
+    BOOL m_bPaused = FALSE;
+    POINT m_ptAutoScrollOrigin{};
+    UINT m_nAutoScrollTimer = 0;
+    CScrollTipWnd m_wndScrollTip;
+
+protected:
+    // Applies a character format to the whole text and as the default format.
+    void ApplyFormatToAll(CHARFORMAT& cf);
+    void StopAutoScroll();
+
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
+    LRESULT OnGetTextLength(WPARAM, LPARAM);
+    LRESULT OnGetText(WPARAM, LPARAM);
+    void OnLink(NMHDR* pNotify, LRESULT* pResult);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnDropFiles(HDROP hDropInfo);
+
+    void OnWordWrap();
+    void OnUpdateWordWrap(CCmdUI* pCmdUI);
+    void OnWordSelection();
+    void OnUpdateWordSelection(CCmdUI* pCmdUI);
+    void OnDragDrop();
+    void OnUpdateDragDrop(CCmdUI* pCmdUI);
+    void OnFormatFont();
+    void OnFontIncrease();
+    void OnFontDecrease();
+    void ChangeFontSize(int delta);
+
+    // Editing commands (VerbixViewEdit.cpp).
+    void OnLower();
+    void OnUpper();
+    void OnToggleCase();
+    void OnCapitalize();
+    void OnUpdateHasSelection(CCmdUI* pCmdUI);
+    void OnDeleteLine();
+    void OnUpdateDeleteLine(CCmdUI* pCmdUI);
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    void OnAppendToClipboard();
+    void OnUpdateAppendToClipboard(CCmdUI* pCmdUI);
+    void OnDateTime();
+    void OnGoTo();
+    void OnUpdateGoTo(CCmdUI* pCmdUI);
+    void OnEditUndo();
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnEditRedo();
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+
+    // Find and replace (VerbixViewFind.cpp).
+    // End of find and replace.
+
+    DECLARE_MESSAGE_MAP()
+};
