@@ -76,6 +76,24 @@ public:
     HMODULE m_hSpellLib = nullptr;
 
     // Application commands (AppCommands.cpp).
+    // The full path of this program's executable, of any length; FALSE when unavailable.
+    static BOOL GetProgramPath(CString& path);
+    // The system files that exist, in the order they are opened: SYSTEM.INI and WIN.INI of
+    // the Windows folder, then C:\CONFIG.SYS and C:\AUTOEXEC.BAT.
+    static std::vector<CString> GetExistingSystemFiles();
+    // Starts this program again with the command tail (empty for none); FALSE when the
+    // executable's path is unavailable.
+    static BOOL RunProgramInstance(const CString& tail);
+    afx_msg void OnNewInstance();
+    afx_msg void OnUpdateNewInstance(CCmdUI* pCmdUI);
+    afx_msg void OnCloseAll();
+    afx_msg void OnSaveAll();
+    afx_msg void OnUpdateSaveAll(CCmdUI* pCmdUI);
+    afx_msg void OnOpenSystemFiles();
+    afx_msg void OnMRUSize(UINT nID);
+    afx_msg void OnUpdateMRUSize(CCmdUI* pCmdUI);
+    afx_msg BOOL OnOpenRecentFile(UINT nID);
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
     // End of application commands.
 
     DECLARE_MESSAGE_MAP()

@@ -1,13 +1,16 @@
 #include "frame/MainFrm.h"
 
+#include "app/Profile.h"
 #include "app/VerbixApp.h"
 #include "frame/DropFiles.h"
+#include "resource.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_DROPFILES()
+    ON_COMMAND(ID_FILE_OPENSYSTEMFILES, OnOpenSystemFiles)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() = default;
@@ -27,6 +30,17 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CMainFrame::ExitFullScreen() {}
+
+void CMainFrame::OnOpenSystemFiles() {
+    // The new instances must not restore this frame's placement, or they would all open on
+    // top of it: the setting reads 0 while they start (WinExec returns once the started
+    // program waits for input, so it has read its settings by then).
+    const int remember = ProfileInt(settings::General::RememberPosition);
+    WriteProfile(settings::General::RememberPosition, 0);
+    for (const CString& file : CVerbixApp::GetExistingSystemFiles())
+        if (!CVerbixApp::RunProgramInstance(file)) break;  // no executable path
+    WriteProfile(settings::General::RememberPosition, remember);
+}
 
 void CMainFrame::OnDropFiles(HDROP hDropInfo) {
     SetActiveWindow();

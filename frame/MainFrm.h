@@ -16,5 +16,7 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDropFiles(HDROP hDropInfo);
+    // Opens each existing system file in a new instance of the program, at a default position.
+    afx_msg void OnOpenSystemFiles();
     DECLARE_MESSAGE_MAP()
 };

@@ -14,9 +14,11 @@
 #pragma once
 
 // ---------------------------------------------------------------------------------------------
-// Ids the class library also knows under the same names. Guarded so that either header may
-// come first.
+// Ids the class library also knows under the same names. Its header comes first, so the
+// guarded copies below only fill in what it does not define.
 // ---------------------------------------------------------------------------------------------
+#include "../platform/classlib/classlibres.h"
+
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif
@@ -259,7 +261,7 @@
 #define ID_INDICATOR_LINECOL            104
 #define ID_INDICATOR_CHAR               1011
 #define ID_INDICATOR_SEL                1012
-#define ID_INDICATOR_OVERWRITE                1033
+#define ID_INDICATOR_OVERWRITE          1033
 
 // ---------------------------------------------------------------------------------------------
 // Dialogs and their controls.
@@ -404,7 +406,7 @@
 #define IDS_BACKUP_FAILED           1030
 #define IDS_OPEN_FAILED             1031
 #define IDS_ALREADY_ASSOCIATED      1032
-#define IDS_STATUS_OVR              1033  // also the overwrite pane's id
+#define IDS_STATUS_OVR              1033  // "OVR"; also the overwrite pane's id
 #define IDS_SAVE_WRITE_FAILED       1035
 #define IDS_SPELL_COMPLETE          1036
 #define IDS_SCROLLTIP_LINE          1038

@@ -71,6 +71,12 @@ protected:
     void ChangeFontSize(int delta);
 
     // Editing commands (VerbixViewEdit.cpp).
+    enum class CaseConversion { Lower, Upper, Toggle, Capitalize };
+    // The case commands' common frame: converts the selected text, replaces the selection with
+    // it (one undoable step) and selects the same range again.
+    void ConvertSelection(CaseConversion conversion);
+    // Whether the selection holds at least one character (or is the whole-text pair (0, -1)).
+    BOOL HasSelection() const;
     void OnLower();
     void OnUpper();
     void OnToggleCase();
@@ -92,6 +98,23 @@ protected:
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
 
     // Find and replace (VerbixViewFind.cpp).
+public:
+    void OnEditFindReplace(BOOL bFindOnly) override;
+    void OnFindNext(LPCSTR lpszFind, BOOL bNext, BOOL bCase, BOOL bWord) override;
+    void OnReplaceSel(LPCSTR lpszFind, BOOL bNext, BOOL bCase, BOOL bWord,
+                      LPCSTR lpszReplace) override;
+    void OnReplaceAll(LPCSTR lpszFind, LPCSTR lpszReplace, BOOL bCase, BOOL bWord) override;
+    void OnTextNotFound(LPCSTR lpszFind) override;
+    // One search step from the selection towards the end (down) or the start (up).
+    BOOL FindTextInDirection(LPCSTR lpszFind, BOOL bCase, BOOL bWord, BOOL bNext);
+
+protected:
+    void OnEditFind();
+    void OnEditReplace();
+    void OnEditRepeat();
+    void OnUpdateEditRepeat(CCmdUI* pCmdUI);
+    void OnFindInFiles();
+    void OnUpdateFindInFiles(CCmdUI* pCmdUI);
     // End of find and replace.
 
     DECLARE_MESSAGE_MAP()

@@ -30,7 +30,7 @@ FACE = (0xC0, 0xC0, 0xC0)
 MAGENTA = (0xFF, 0x00, 0xFF)
 BLACK, GREY, SILVER, WHITE = (0, 0, 0), (0x80, 0x80, 0x80), FACE, (0xFF, 0xFF, 0xFF)
 RED, GREEN, BLUE, NAVY = (0xCC, 0, 0), (0x00, 0x80, 0x00), (0x34, 0x65, 0xA4), (0, 0, 0x80)
-YELLOW = (0xFC, 0xE9, 0x4F)
+NAVY_C = (0x00, 0x00, 0x80)  # the standard navy, kept exact in 16-colour strips
 
 
 def palette256():
@@ -56,15 +56,18 @@ class Picture:
         self.px = [[fill] * w for _ in range(h)]
 
     def set(self, x, y, c):
+        """Sets one pixel; points outside the picture are ignored."""
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y][x] = c
 
     def rect(self, x0, y0, x1, y1, c):
+        """Fills the rectangle, both corners included."""
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 self.set(x, y, c)
 
     def frame(self, x0, y0, x1, y1, c):
+        """Draws the one-pixel outline of the rectangle."""
         for x in range(x0, x1 + 1):
             self.set(x, y0, c)
             self.set(x, y1, c)
@@ -73,12 +76,15 @@ class Picture:
             self.set(x1, y, c)
 
     def hline(self, x0, x1, y, c):
+        """A horizontal line, both ends included."""
         self.rect(x0, y, x1, y, c)
 
     def vline(self, x, y0, y1, c):
+        """A vertical line, both ends included."""
         self.rect(x, y0, x, y1, c)
 
     def paste(self, other, dx, dy):
+        """Copies the opaque pixels of another picture to the offset."""
         for y in range(other.h):
             for x in range(other.w):
                 if other.px[y][x] is not None:
@@ -91,11 +97,16 @@ class Picture:
         return p
 
 
+def tango_rgba(name):
+    """The 256 RGBA pixels of a 16 x 16 Tango picture, read through ImageMagick."""
+    return subprocess.run([CONVERT, os.path.join(TANGO, name + ".png"), "-background", "none",
+                           "-resize", "16x16", "-depth", "8", "rgba:-"],
+                          check=True, capture_output=True).stdout
+
+
 def tango(name, background=FACE):
     """A 16 x 16 Tango picture laid on the background (alpha blended)."""
-    raw = subprocess.run([CONVERT, os.path.join(TANGO, name + ".png"), "-background", "none",
-                          "-resize", "16x16", "-depth", "8", "rgba:-"],
-                         check=True, capture_output=True).stdout
+    raw = tango_rgba(name)
     p = Picture(16, 16)
     for i in range(256):
         r, g, b, a = raw[4 * i:4 * i + 4]
@@ -103,6 +114,17 @@ def tango(name, background=FACE):
             continue
         blend = tuple(int(round((c * a + bg * (255 - a)) / 255)) for c, bg in zip((r, g, b), background))
         p.px[i // 16][i % 16] = blend
+    return p
+
+
+def tango_clear(name):
+    """A Tango picture with its soft edges dropped (for pasting onto other pictures)."""
+    raw = tango_rgba(name)
+    p = Picture(16, 16)
+    for i in range(256):
+        r, g, b, a = raw[4 * i:4 * i + 4]
+        if a >= 128:
+            p.px[i // 16][i % 16] = (r, g, b)
     return p
 
 
@@ -169,6 +191,7 @@ def window(p, x0, y0, x1, y1):
 
 
 def tile_horizontally():
+    """Two windows one above the other."""
     p = Picture(16, 16)
     window(p, 1, 1, 14, 7)
     window(p, 1, 8, 14, 14)
@@ -176,6 +199,7 @@ def tile_horizontally():
 
 
 def tile_vertically():
+    """Two windows side by side."""
     p = Picture(16, 16)
     window(p, 1, 1, 7, 14)
     window(p, 8, 1, 14, 14)
@@ -183,6 +207,7 @@ def tile_vertically():
 
 
 def cascade():
+    """Three overlapping windows."""
     p = Picture(16, 16)
     window(p, 1, 1, 10, 9)
     window(p, 3, 3, 12, 11)
@@ -217,20 +242,8 @@ def shrink(p):
     return q
 
 
-def tango_clear(name):
-    """A Tango picture with its soft edges dropped (for pasting onto other pictures)."""
-    raw = subprocess.run([CONVERT, os.path.join(TANGO, name + ".png"), "-background", "none",
-                          "-resize", "16x16", "-depth", "8", "rgba:-"],
-                         check=True, capture_output=True).stdout
-    p = Picture(16, 16)
-    for i in range(256):
-        r, g, b, a = raw[4 * i:4 * i + 4]
-        if a >= 128:
-            p.px[i // 16][i % 16] = (r, g, b)
-    return p
-
-
 def plus_badge():
+    """A small green plus on white, for "append"."""
     p = Picture(7, 7)
     p.rect(0, 2, 6, 4, WHITE)
     p.rect(2, 0, 4, 6, WHITE)
@@ -240,6 +253,7 @@ def plus_badge():
 
 
 def tick_badge():
+    """A small green tick, for "check"."""
     p = Picture(8, 7)
     for x, y in [(0, 3), (1, 4), (2, 5), (3, 4), (4, 3), (5, 2), (6, 1), (7, 0)]:
         p.set(x, y, GREEN)
@@ -371,6 +385,7 @@ def tree_images():
 # in 16 colours.
 # ---------------------------------------------------------------------------------------------
 def glyph_printer(p, ox, oy, c):
+    """A printer with a sheet in it; c is the outline colour (black, or grey when disabled)."""
     p.rect(ox + 4, oy + 0, ox + 11, oy + 4, WHITE if c == BLACK else SILVER)
     p.frame(ox + 4, oy + 0, ox + 11, oy + 4, c)
     p.rect(ox + 1, oy + 5, ox + 14, oy + 10, GREY if c == BLACK else SILVER)
@@ -381,12 +396,14 @@ def glyph_printer(p, ox, oy, c):
 
 
 def glyph_triangle(p, ox, oy, c, right):
+    """A solid triangle pointing right or left."""
     for i in range(6):
         x = ox + 5 + i if right else ox + 10 - i
         p.vline(x, oy + 1 + i, oy + 12 - i, c)
 
 
 def glyph_pages(p, ox, oy, c, two):
+    """One page, or two pages side by side."""
     for k in range(2 if two else 1):
         x = ox + (1 if two else 4) + 8 * k
         p.rect(x, oy + 0, x + 6, oy + 13, WHITE if c == BLACK else SILVER)
@@ -396,6 +413,7 @@ def glyph_pages(p, ox, oy, c, two):
 
 
 def glyph_magnifier(p, ox, oy, c, plus):
+    """A magnifying glass with a plus or a minus."""
     for y in range(12):
         for x in range(12):
             d = (x - 5) ** 2 + (y - 5) ** 2
@@ -409,8 +427,6 @@ def glyph_magnifier(p, ox, oy, c, plus):
     if plus:
         p.vline(ox + 5, oy + 3, oy + 7, c)
 
-
-NAVY_C = (0x00, 0x00, 0x80)
 
 
 def preview_strip(draw):
@@ -485,6 +501,7 @@ def write_bmp(name, pic, pal, bits):
 
 
 def main():
+    """Writes every toolbar strip and bitmap."""
     os.makedirs(OUT, exist_ok=True)
     pal = palette256()
     pics = pictures()

@@ -126,6 +126,7 @@ def _rows_1bpp(rows):
 
 
 def _palette_bytes():
+    """The palette as the file formats store it: blue, green, red, 0."""
     return b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
 
 
@@ -392,6 +393,7 @@ HAND = [
 
 
 def main():
+    """Writes every icon and cursor."""
     os.makedirs(OUT, exist_ok=True)
     for name, draw in ICONS.items():
         canvases = []

@@ -178,7 +178,7 @@ struct Toolbar {
 std::vector<Toolbar> Toolbars() {
     std::vector<Toolbar> out;
     const std::string text = ReadRes("toolbars.rc");
-    const std::regex block(R"re((\w+) RT_TOOLBAR_DATA\s+BEGIN\s+1,\s*(\d+),\s*(\d+),\s*(\d+),([\s\S]*?)END)re");
+    const std::regex block(R"re((\w+) RT_TOOLBAR_DATA\s+BEGIN\s+1,\s*(\d+),\s*(\d+),\s*(\d+),([\s\S]*?)\nEND)re");
     for (std::sregex_iterator it(text.begin(), text.end(), block), end; it != end; ++it) {
         Toolbar t;
         t.name = (*it)[1];
@@ -224,8 +224,9 @@ TEST(Resources, ToolbarsMatchTheirStripsAndHaveTooltips) {
             ASSERT_GE(id, 0) << "unknown id " << item;
             // The hidden image bar only lends pictures to menus; every other button needs a
             // tooltip, the part of its prompt after the line break.
-            if (bar.name != "IDR_IMAGEBAR")
+            if (bar.name != "IDR_IMAGEBAR") {
                 EXPECT_NE(prompts[id].find("\\n"), std::string::npos) << bar.name << ": no tooltip for " << item;
+            }
         }
         const auto size = BitmapSize(bar.bitmap);
         EXPECT_EQ(size.first, bar.width * buttons) << bar.name << " strip width";
