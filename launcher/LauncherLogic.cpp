@@ -46,8 +46,7 @@ bool TerminateValue(char* buf, std::size_t capacity, std::size_t stored) {
         buf[stored] = '\0';
         return true;
     }
-    buf[capacity - 1] = '\0';
-    return true;
+    return buf[capacity - 1] == '\0';
 }
 
 }  // namespace launcher

@@ -309,9 +309,11 @@ protected:
             }
             case Broken::FillsBufferWithoutZero: {
                 // 260 bytes without a zero: a path of 259 characters that names the program and
-                // one byte more, so that a launcher that cut the value would start it.
+                // one byte more, so that a launcher that cut the value would start it. Stored as
+                // REG_BINARY (the launcher does not examine the type): for REG_SZ data without a
+                // zero, Wine's RegQueryValueExA asks for room to add one and fails the read.
                 std::string data = PaddedVerbixPath(259) + "x";
-                ASSERT_TRUE(RegSetBytes(HKEY_LOCAL_MACHINE, kGeneralKey, kExeLocation, data, REG_SZ));
+                ASSERT_TRUE(RegSetBytes(HKEY_LOCAL_MACHINE, kGeneralKey, kExeLocation, data, REG_BINARY));
                 break;
             }
         }
