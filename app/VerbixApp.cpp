@@ -29,14 +29,21 @@ const char kWindowClass[] = "VerbixNewClass";
 constexpr DWORD kMDIFrameStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
 
 // Takes the current folder out of the library search path, so that a library loaded by file
-// name (RICHED20.DLL, HHCTRL.OCX, the engines) never comes from a document's folder.
+// name (RICHED20.DLL, HHCTRL.OCX, the engines) never comes from a document's folder. The
+// system folder is given rather than "": both take the current folder's place in the search
+// order on Windows, but Wine keeps the current folder for "". Systems without the call keep
+// their search order.
 void RemoveCurrentDirFromDllSearch() {
     typedef BOOL(WINAPI * SetDllDirectoryFn)(LPCSTR);
     HMODULE kernel = GetModuleHandleA("kernel32.dll");
     if (!kernel) return;
     auto setDllDirectory =
         reinterpret_cast<SetDllDirectoryFn>(GetProcAddress(kernel, "SetDllDirectoryA"));
-    if (setDllDirectory) setDllDirectory("");
+    if (!setDllDirectory) return;
+    char system[MAX_PATH];
+    UINT n = GetSystemDirectoryA(system, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) system[0] = '\0';
+    setDllDirectory(system);
 }
 
 // A value of this program's version resource, empty when missing.

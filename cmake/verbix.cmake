@@ -14,5 +14,6 @@ if(VERBIX_SOURCES AND TARGET classlib)
   add_executable(verbix WIN32 $<TARGET_OBJECTS:verbix_objs> ${CMAKE_SOURCE_DIR}/res/verbix.rc)
   target_include_directories(verbix PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR})
   target_link_libraries(verbix PRIVATE verbix_objs)
-  target_link_options(verbix PRIVATE ${VERBIX_STATIC_LINK})
+  # The entry point lives in the class library; pull it in before the run-time asks for it.
+  target_link_options(verbix PRIVATE ${VERBIX_STATIC_LINK} -Wl,--undefined=_WinMain@16)
 endif()

@@ -1,4 +1,4 @@
-// The launcher's command-line work (Part 10.1); see LauncherLogic.h.
+// The launcher's command-line work; see LauncherLogic.h.
 #include "LauncherLogic.h"
 
 namespace launcher {

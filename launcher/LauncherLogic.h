@@ -1,11 +1,11 @@
-// The launcher's command-line work (Part 10.1), free of Windows headers and of the C run-time,
+// The launcher's command-line work, free of Windows headers and of the C run-time,
 // so that it compiles natively as well as for Windows.
 #pragma once
 #include <cstddef>
 
 namespace launcher {
 
-// Size of the command line the launcher builds, terminating zero included (Part 10.1).
+// Size of the command line the launcher builds, terminating zero included.
 constexpr std::size_t kCommandLineSize = 4096;
 
 // Returns the arguments of a whole command line: what follows the program name (in double quotes

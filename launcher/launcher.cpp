@@ -1,4 +1,4 @@
-// Notepad.exe, the launcher (Part 10.1): takes the place of the system editor, starts verbix
+// Notepad.exe, the launcher: takes the place of the system editor, starts verbix
 // with the same arguments and show command, and lives until the program it started has ended.
 //
 // Over-long command lines are refused, never cut: when the program and the arguments together do
@@ -17,7 +17,7 @@ const char kGeneralKey[] = "Software\\Marrowby\\Verbix\\General";  // under HKEY
 const char kExeLocation[] = "Exe Location";                         // the full path of verbix
 const char kFallback[] = "notepaw.exe";  // the backed-up system editor, found beside the launcher
 
-// Fixed working storage of Part 10.1, terminating zero included.
+// Fixed working storage, terminating zero included.
 constexpr int kTextSize = 256;
 constexpr DWORD kLocationSize = 260;
 
@@ -34,7 +34,7 @@ bool Start(const char* program, bool quote, const char* args, STARTUPINFOA* star
 
 }  // namespace
 
-// Steps 1 to 7 of Part 10.1; the exit code is always 0.
+// The launch; the exit code is always 0.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     char caption[kTextSize];
     if (LoadStringA(instance, IDS_CAPTION, caption, kTextSize) <= 0) caption[0] = '\0';

@@ -1,4 +1,4 @@
-// Resource ids of Notepad.exe (Part 10.1).
+// Resource ids of Notepad.exe.
 #pragma once
 #define IDS_CALL_FAILED 1   // the question shown when verbix cannot be started
 #define IDS_CAPTION     2   // "Verbix", the message box caption

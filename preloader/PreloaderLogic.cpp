@@ -1,4 +1,4 @@
-// The preloader's command-line test (Part 11.1); see PreloaderLogic.h.
+// The preloader's command-line test; see PreloaderLogic.h.
 #include "PreloaderLogic.h"
 
 namespace preloader {

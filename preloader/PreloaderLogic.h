@@ -1,4 +1,4 @@
-// The preloader's command-line test (Part 11.1), free of Windows headers and of any run-time
+// The preloader's command-line test, free of Windows headers and of any run-time
 // library: kindlex has none, so these functions use nothing but the language.
 #pragma once
 

@@ -1,4 +1,4 @@
-// kindlex.exe, the preloader (Part 11.1): loads the libraries verbix uses and holds them while its
+// kindlex.exe, the preloader: loads the libraries verbix uses and holds them while its
 // hidden window lives. No run-time library: KindlexEntry is the entry point, and only kernel32 and
 // user32 are called (checked by the e2e_kindlex_imports test).
 #include <windows.h>
@@ -50,7 +50,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// Steps 1 to 8 of Part 11.1; returns the exit code.
+// The preloader run; returns the exit code.
 UINT Run() {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     char className[kTextSize];

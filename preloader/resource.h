@@ -1,4 +1,4 @@
-// Resource ids of kindlex.exe (Part 11.1).
+// Resource ids of kindlex.exe.
 #pragma once
 #define IDS_NOT_DIRECTLY 1   // the message shown when started without /preload
 #define IDS_PRELOADER    2   // "Verbix DLL Preloader": class name, title and caption

@@ -6,9 +6,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 "$root/tools/build.sh"
 build=${VERBIX_BUILD:-$root/build}
+export WINEPREFIX_OVERRIDE="$build/wineprefix-test"
 . "$root/tools/wine-env.sh"
 trap wine_env_stop EXIT
 wine_env_start_xvfb
 wine_env_prefix
+wine_env_for_tests
 cd "$build"
 ctest --output-on-failure --timeout 600 -j "${VERBIX_TEST_JOBS:-1}" "$@"

@@ -1,7 +1,7 @@
 # Sourced by the scripts: a private Wine prefix for the build tree and, when asked,
 # a private Xvfb. Everything started here is stopped by wine_env_stop (set as a trap).
 : "${build:?}"
-export WINEPREFIX="$build/wineprefix"
+export WINEPREFIX="${WINEPREFIX_OVERRIDE:-$build/wineprefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win32
@@ -24,6 +24,14 @@ wine_env_prefix() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
   fi
+}
+
+# Test set-up of the prefix: a persistent wineserver (started before anything else, so that
+# Wine's background processes do not hold ctest's output open), and windows left unmanaged so
+# that dialogs open and close without waiting for a window manager. Only for the test prefix.
+wine_env_for_tests() {
+  wineserver -p
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
 }
 
 wine_env_stop() {

@@ -61,10 +61,7 @@ BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
     // End of editing commands.
     // Find and replace (VerbixViewFind.cpp).
-    ON_COMMAND(ID_EDIT_FIND, OnEditFind)
-    ON_COMMAND(ID_EDIT_REPLACE, OnEditReplace)
     ON_COMMAND(ID_EDIT_REPEAT, OnEditRepeat)
-    ON_UPDATE_COMMAND_UI(ID_EDIT_REPEAT, OnUpdateEditRepeat)
     ON_COMMAND(ID_SEARCH_FINDINFILES, OnFindInFiles)
     ON_UPDATE_COMMAND_UI(ID_SEARCH_FINDINFILES, OnUpdateFindInFiles)
     // End of find and replace.
@@ -120,6 +117,9 @@ void CVerbixView::StopAutoScroll() {
 }
 
 void CVerbixView::OnInitialUpdate() {
+    // A load may leave the document modified on purpose (a ".LOG" time stamp); the font and the
+    // settings applied here must not change that either way.
+    BOOL modified = GetDocument()->IsModified();
     CRichEditView::OnInitialUpdate();
     LoadDefaultFont();
 
@@ -146,7 +146,7 @@ void CVerbixView::OnInitialUpdate() {
     }
 
     m_bDragDrop = ProfileInt(settings::General::DragDrop, m_bDragDrop);
-    GetDocument()->SetModifiedFlag(FALSE);
+    GetDocument()->SetModifiedFlag(modified);
 }
 
 void CVerbixView::LoadDefaultFont() {

@@ -103,18 +103,22 @@ TEST_F(Document, LogStampRules) {
         ASSERT_TRUE(WriteFileBytes(path, c.bytes));
         Open(path);
         std::string text = Text();
+        // A modified document asks whether to save it when the editor closes.
+        PostMessageA(Frame(), WM_CLOSE, 0, 0);
+        HWND ask = c.stamped ? Box() : nullptr;
         if (c.stamped) {
             EXPECT_EQ(text.compare(0, 8, ".LOG\r\n\r\n"), 0) << text;
             EXPECT_GT(text.size(), 10u) << text;
             EXPECT_EQ(text.find("\r\n", 8), std::string::npos) << "no line end after the stamp";
-            EXPECT_NE(Caption().find(" *"), std::string::npos) << Caption();
+            ASSERT_NE(ask, nullptr) << "the stamped document counts as modified";
+            EXPECT_EQ(ReadDialog(ask).text, std::string("Save changes to ") + c.name + "?");
+            PressButton(ask, IDNO);
         } else {
             std::string expected = c.bytes;
             if (expected == ".log\nabc") expected = ".log\r\nabc";
             EXPECT_EQ(text, expected);
-            EXPECT_EQ(Caption().find(" *"), std::string::npos) << Caption();
         }
-        EXPECT_TRUE(CloseEditor(IDNO));
+        EXPECT_TRUE(Editor().WaitForExit(kExitMs)) << "no save question for an unstamped file";
         EXPECT_EQ(ReadFileBytes(path), c.bytes) << "closing without saving keeps the file";
     }
 }

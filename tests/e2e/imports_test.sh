@@ -1,8 +1,8 @@
 #!/bin/sh
 # Checks the import tables of the two small programs with objdump:
-#   kindlex.exe imports exactly KERNEL32.dll and USER32.dll (no run-time library, Part 11.1);
-#   Notepad.exe imports no run-time or class library DLL beyond the system's (static run-time,
-#   Part 10.1): nothing but ADVAPI32, KERNEL32, USER32 and msvcrt.
+#   kindlex.exe imports exactly KERNEL32.dll and USER32.dll (no run-time library);
+#   Notepad.exe imports no run-time or class library DLL beyond the system's (static run-time):
+#   nothing but ADVAPI32, KERNEL32, USER32 and msvcrt.
 # Both must be Windows GUI programs. Usage: imports_test.sh <objdump> <kindlex.exe> <Notepad.exe>
 set -u
 objdump=$1 kindlex=$2 notepad=$3

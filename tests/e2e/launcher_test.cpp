@@ -1,4 +1,4 @@
-// Notepad.exe, the launcher (Part 10.1), end to end: the real launcher started as a process, with
+// Notepad.exe, the launcher, end to end: the real launcher started as a process, with
 // probe.exe standing in for verbix (named by HKLM "Exe Location") and for notepaw.exe beside it.
 //
 // Each scenario's folder holds "app dir\" (the launcher, and the probe copies when installed) and

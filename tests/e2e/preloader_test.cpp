@@ -1,4 +1,4 @@
-// kindlex.exe, the preloader (Part 11.1), end to end: the real program started as a process, its
+// kindlex.exe, the preloader, end to end: the real program started as a process, its
 // hidden window, the libraries in its address space, the single-copy rule and the "/preload" test.
 #include <windows.h>
 

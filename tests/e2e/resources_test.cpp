@@ -1,5 +1,5 @@
 // The resources of the shipped small programs (Parts 10.1, 11.1), read from the built files:
-// string texts exactly as specified and the icon groups.
+// string texts exactly as the program shows them and the icon groups.
 #include <windows.h>
 
 #include "scenario.h"

@@ -1,0 +1,141 @@
+// Measures how long the editor takes to open 1 MB and 8 MB text files and to start, against the
+// raw rich edit control streaming in the same text and against the system's own editor.
+// Prints one line per figure; times are wall-clock milliseconds, best of a few runs.
+#include <windows.h>
+#include <richedit.h>
+
+#include <stdio.h>
+
+#include <algorithm>
+#include <string>
+
+#include "e2e_driver.h"
+
+using namespace e2e;
+
+namespace {
+
+double NowMs() {
+    LARGE_INTEGER f, c;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&c);
+    return 1000.0 * static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+// A text of about `bytes` bytes in lines of 64 characters with CR LF line ends.
+std::string MakeText(size_t bytes) {
+    std::string text;
+    text.reserve(bytes + 80);
+    const char* words = "the quick brown fox jumps over the lazy dog 0123456789 abcdefghij";
+    while (text.size() < bytes) {
+        text.append(words, 62);
+        text.append("\r\n");
+    }
+    return text;
+}
+
+struct Source { const std::string* text; size_t at; };
+
+DWORD CALLBACK ReadSource(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* got) {
+    Source* s = reinterpret_cast<Source*>(cookie);
+    size_t n = std::min(static_cast<size_t>(wanted), s->text->size() - s->at);
+    memcpy(buffer, s->text->data() + s->at, n);
+    s->at += n;
+    *got = static_cast<LONG>(n);
+    return 0;
+}
+
+// The raw control in this process: create, raise the limit, stream the text in.
+double RawStreamIn(const char* library, const char* cls, const std::string& text) {
+    LoadLibraryA(library);
+    HWND w = CreateWindowExA(0, cls, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE | ES_MULTILINE |
+                             WS_VSCROLL | WS_HSCROLL, 0, 0, 800, 600, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    if (!w) return -1;
+    SendMessageA(w, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+    Source s{&text, 0};
+    EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&s), 0, ReadSource};
+    double t0 = NowMs();
+    SendMessageA(w, EM_STREAMIN, SF_TEXT, reinterpret_cast<LPARAM>(&es));
+    UpdateWindow(w);
+    double t = NowMs() - t0;
+    DestroyWindow(w);
+    return t;
+}
+
+// Finds the first descendant of a window whose class is one of the edit classes.
+HWND FindEditor(HWND parent) {
+    for (HWND child : ChildWindows(parent)) {
+        std::string c = WindowClass(child);
+        if (SameName(c, "RICHEDIT") || SameName(c, "RichEdit20A") || SameName(c, "Edit"))
+            return child;
+        if (HWND inner = FindEditor(child)) return inner;
+    }
+    return nullptr;
+}
+
+// Starts a program and waits until its editing window holds at least `length` characters and
+// answers; the time from the start, or -1.
+double TimeOpen(const std::string& commandLine, const char* frameClass, size_t length) {
+    double t0 = NowMs();
+    Process p = Process::Start(commandLine);
+    if (!p.Started()) return -1;
+    double result = -1;
+    for (int i = 0; i < 6000 && result < 0; ++i) {
+        HWND frame = FindTopLevel(p.Id(), frameClass, nullptr);
+        HWND edit = frame ? FindEditor(frame) : nullptr;
+        DWORD_PTR n = 0;
+        if (edit && SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) &&
+            n >= length) {
+            result = NowMs() - t0;
+            break;
+        }
+        Sleep(10);
+    }
+    p.Kill();
+    return result;
+}
+
+double Best(int runs, double (*f)(const void*), const void* arg) {
+    double best = -1;
+    for (int i = 0; i < runs; ++i) {
+        double t = f(arg);
+        if (t >= 0 && (best < 0 || t < best)) best = t;
+    }
+    return best;
+}
+
+}  // namespace
+
+int main() {
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    TempDir dir("bench");
+    std::string verbix = "\"" + ProgramPath("verbix.exe") + "\"";
+    for (size_t mb : {1, 8}) {
+        std::string text = MakeText(mb << 20);
+        std::string path = dir / ("bench" + std::to_string(mb) + ".txt");
+        WriteFileBytes(path, text);
+        int runs = mb == 1 ? 3 : 1;
+        double raw1 = 1e30, raw2 = 1e30, ed = 1e30, np = 1e30;
+        for (int i = 0; i < runs; ++i) {
+            raw1 = std::min(raw1, RawStreamIn("riched32.dll", "RICHEDIT", text));
+            raw2 = std::min(raw2, RawStreamIn("riched20.dll", "RichEdit20A", text));
+            ResetUserProfile();
+            ed = std::min(ed, TimeOpen(verbix + " \"" + path + "\"", "VerbixNewClass", text.size()));
+            np = std::min(np, TimeOpen("notepad.exe \"" + path + "\"", "Notepad", text.size()));
+        }
+        printf("open %zu MB: verbix %.0f ms, raw RICHEDIT stream-in %.0f ms (ratio %.2f), raw "
+               "RichEdit20A %.0f ms, system notepad %.0f ms\n",
+               mb, ed, raw1, ed / raw1, raw2, np);
+        fflush(stdout);
+    }
+    double start = 1e30, npStart = 1e30;
+    for (int i = 0; i < 3; ++i) {
+        ResetUserProfile();
+        start = std::min(start, TimeOpen(verbix, "VerbixNewClass", 0));
+        npStart = std::min(npStart, TimeOpen("notepad.exe", "Notepad", 0));
+    }
+    printf("start-up to first idle: verbix %.0f ms, system notepad %.0f ms\n", start, npStart);
+    ResetUserProfile();
+    return 0;
+}
