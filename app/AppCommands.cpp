@@ -1,6 +1,6 @@
 // The commands that act on the whole application: New Instance, Close All, Save All, Open
 // System Files (MDI; the SDI frame has its own), the MRU Size menu and the recent-file entries.
-#include <string>
+#include <cstddef>
 #include <vector>
 
 #include "app/Profile.h"
@@ -32,7 +32,9 @@ std::vector<CDocument*> AllDocuments(CWinApp* app) {
 bool IsSeparatorAt(CMenu* menu, int pos) {
     if (pos < 0 || pos >= menu->GetMenuItemCount()) return true;
     MENUITEMINFOA info{};
-    info.cbSize = sizeof info;
+    // The size of the record before Windows 98 and 2000 added hbmpItem, which every version
+    // accepts.
+    info.cbSize = offsetof(MENUITEMINFOA, hbmpItem);
     info.fMask = MIIM_TYPE;
     if (!menu->GetMenuItemInfo(static_cast<UINT>(pos), &info, TRUE)) return false;
     return (info.fType & MFT_SEPARATOR) != 0;
@@ -154,12 +156,19 @@ void CVerbixApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
     const bool separatorBefore = IsSeparatorAt(menu, pos - 1);
     const bool separatorAfter = IsSeparatorAt(menu, pos + 1);
     menu->DeleteMenu(static_cast<UINT>(pos), MF_BYPOSITION);
+    int next = pos;  // the position of the first item the update has not reached yet
     if (separatorBefore && separatorAfter) {
-        if (pos > 0)
+        if (pos > 0) {
             menu->DeleteMenu(static_cast<UINT>(pos - 1), MF_BYPOSITION);
-        else if (pos < menu->GetMenuItemCount())
+            next = pos - 1;
+        } else if (pos < menu->GetMenuItemCount()) {
             menu->DeleteMenu(static_cast<UINT>(pos), MF_BYPOSITION);
+        }
     }
+    // The menu update goes on after the item at m_nIndex (unsigned, as the loop counts).
+    pCmdUI->m_nIndex = static_cast<UINT>(next - 1);
+    pCmdUI->m_nIndexMax = static_cast<UINT>(menu->GetMenuItemCount());
+    pCmdUI->m_bEnableChanged = TRUE;
 }
 
 BOOL CVerbixApp::OnOpenRecentFile(UINT nID) {

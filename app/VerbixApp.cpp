@@ -48,8 +48,8 @@ void RemoveCurrentDirFromDllSearch() {
 
 // A value of this program's version resource, empty when missing.
 CString VersionValue(const char* name) {
-    char path[MAX_PATH];
-    if (!GetModuleFileNameA(nullptr, path, MAX_PATH)) return CString();
+    CString path;
+    if (!CVerbixApp::GetProgramPath(path)) return CString();
     DWORD handle = 0;
     DWORD size = GetFileVersionInfoSizeA(path, &handle);
     if (size == 0) return CString();
@@ -116,14 +116,12 @@ BOOL CVerbixApp::InitInstance() {
     // 4. Help.
     m_bPlainHTMLHelp = ProfileInt(settings::General::PlainHTMLHelp, m_bPlainHTMLHelp);
     {
-        char exe[MAX_PATH];
-        DWORD n = GetModuleFileNameA(nullptr, exe, MAX_PATH);
-        if (n > 0 && n < MAX_PATH) {
-            char drive[_MAX_DRIVE], dir[_MAX_DIR], base[_MAX_FNAME], ext[_MAX_EXT];
-            _splitpath(exe, drive, dir, base, ext);
-            char help[MAX_PATH];
-            _makepath(help, drive, dir, base, "chm");
-            m_strHelpFile = help;
+        // The program's own path with the extension "chm".
+        CString exe;
+        if (GetProgramPath(exe)) {
+            int slash = exe.ReverseFind('\\');
+            int dot = exe.ReverseFind('.');
+            m_strHelpFile = (dot > slash ? exe.Left(dot) : exe) + ".chm";
         }
     }
     m_hHtmlHelp = LoadLibraryA("HHCTRL.OCX");

@@ -3,12 +3,21 @@
 #include "app/VerbixApp.h"
 #include "resource.h"
 
+#include <vector>
+
+CString DroppedFileName(HDROP hDrop, UINT index) {
+    UINT length = DragQueryFileA(hDrop, index, nullptr, 0);
+    if (length == 0) return CString();
+    std::vector<char> name(length + 1);
+    if (!DragQueryFileA(hDrop, index, name.data(), length + 1)) return CString();
+    return CString(name.data());
+}
+
 void OpenDroppedFiles(HDROP hDropInfo, bool expandLongName) {
     UINT count = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
-        char name[MAX_PATH];
-        if (!DragQueryFileA(hDropInfo, i, name, MAX_PATH)) continue;
-        CString path = name;
+        CString path = DroppedFileName(hDropInfo, i);
+        if (path.IsEmpty()) continue;
         if (expandLongName) {
             CString longName;
             if (!CVerbixApp::ExpandLongPathName(path, longName)) continue;

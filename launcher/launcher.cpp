@@ -9,12 +9,14 @@
 #include <windows.h>
 
 #include "LauncherLogic.h"
+#include "app/Settings.h"
 #include "resource.h"
 
 namespace {
 
 const char kGeneralKey[] = "Software\\Marrowby\\Verbix\\General";  // under HKEY_LOCAL_MACHINE
-const char kExeLocation[] = "Exe Location";                         // the full path of verbix
+// The full path of verbix, written by the editor when it substitutes the system editor.
+const char* const kExeLocation = verbix::settings::Machine::ExeLocation.name;
 const char kFallback[] = "notepaw.exe";  // the backed-up system editor, found beside the launcher
 
 // Fixed working storage, terminating zero included.

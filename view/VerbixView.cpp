@@ -8,6 +8,7 @@
 #include "app/Profile.h"
 #include "app/VerbixApp.h"
 #include "doc/VerbixDoc.h"
+#include "frame/DropFiles.h"
 #include "frame/MainFrm.h"
 #include "frame/MDIMainFrm.h"
 #include "resource.h"
@@ -388,8 +389,8 @@ HRESULT CVerbixView::QueryAcceptData(LPDATAOBJECT lpdataobj, CLIPFORMAT* lpcfFor
             HDROP drop = static_cast<HDROP>(medium.hGlobal);
             UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
             for (UINT i = 0; i < count; ++i) {
-                char name[MAX_PATH];
-                if (!DragQueryFileA(drop, i, name, MAX_PATH)) continue;
+                CString name = DroppedFileName(drop, i);
+                if (name.IsEmpty()) continue;
                 if (!VerbixApp()->OpenDocumentFile(name)) {
                     CString message;
                     AfxFormatString1(message, IDS_OPEN_FAILED, name);
@@ -420,8 +421,8 @@ void CVerbixView::OnDropFiles(HDROP hDropInfo) {
     SetActiveWindow();
     UINT count = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
-        char name[MAX_PATH];
-        if (DragQueryFileA(hDropInfo, i, name, MAX_PATH)) VerbixApp()->OpenDocumentFile(name);
+        CString name = DroppedFileName(hDropInfo, i);
+        if (!name.IsEmpty()) VerbixApp()->OpenDocumentFile(name);
     }
     DragFinish(hDropInfo);
 }

@@ -3,6 +3,7 @@
 // character. The framework's switches: p (print), pt printer driver port (print to),
 // dde, nologo, Embedding, Automation, Unregister/Unregserver.
 #pragma once
+#include "CObject.h"
 #include "CString.h"
 
 class CCommandLineInfo : public CObject {

@@ -2,6 +2,7 @@
 #include "CFile.h"
 #include "AfxGlobals.h"
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <io.h>
 

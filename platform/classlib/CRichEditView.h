@@ -6,6 +6,7 @@
 // the find and replace dialogs.
 #pragma once
 #include "CView.h"
+#include "CArchive.h"
 #include "CRichEditCtrl.h"
 #include "CommonDialogs.h"
 #include "COleDataObject.h"
