@@ -17,8 +17,10 @@ typedef BOOL(WINAPI* PFN_REPLACEFILEA)(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LP
 // ReplaceFileA where the system has it (Windows 2000 and later), else null.
 PFN_REPLACEFILEA ReplaceFileEntry() {
     HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
-    return kernel ? reinterpret_cast<PFN_REPLACEFILEA>(::GetProcAddress(kernel, "ReplaceFileA"))
-                  : nullptr;
+    if (!kernel) return nullptr;
+    // Through void* so that the compiler accepts the change of function type.
+    return reinterpret_cast<PFN_REPLACEFILEA>(
+        reinterpret_cast<void*>(::GetProcAddress(kernel, "ReplaceFileA")));
 }
 
 BOOL FileExists(const std::string& path) {
@@ -37,7 +39,10 @@ BOOL CSafeFileWriter::Begin(LPCSTR target) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     m_bTargetExisted = ::GetFileAttributesExA(target, GetFileExInfoStandard, &data);
     if (m_bTargetExisted) {
-        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FALSE;
+        // A read-only file is refused as the system would refuse to open it for writing
+        // (which a privileged account might not be).
+        if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
+            return FALSE;
         m_dwTargetAttributes = data.dwFileAttributes;
         m_ftTargetCreation = data.ftCreationTime;
         // Fails for a read-only file and for one that another program holds for writing.

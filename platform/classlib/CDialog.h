@@ -53,6 +53,5 @@ protected:
     afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     afx_msg void OnOKCommand() { OnOK(); }
     afx_msg void OnCancelCommand() { OnCancel(); }
-    afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

@@ -61,7 +61,7 @@ public:
     void AddDocument(CDocument* pDoc) override;
     void RemoveDocument(CDocument* pDoc) override;
     CDocument* OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeVisible = TRUE) override;
-    // "Untitled" (or the document string's docName when it has one).
+    // "Untitled".
     void SetDefaultTitle(CDocument* pDocument) override;
 
     CDocument* m_pOnlyDoc = nullptr;

@@ -89,7 +89,7 @@ public:
     afx_msg LRESULT OnRecalcParent(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     afx_msg BOOL OnBarCheck(UINT nID);
-    afx_msg void OnHelp();
+    afx_msg LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
 
     CString m_strTitle;            // the application part of the caption
     HMENU m_hMenuDefault = nullptr;

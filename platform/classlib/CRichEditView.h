@@ -128,6 +128,7 @@ public:
     afx_msg void OnEditChange();
     afx_msg void OnSelChange(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnFindReplaceCmd(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPasteMessage(WPARAM wParam, LPARAM lParam);
 
 protected:
     // The control's OLE callback; forwards the paste and drop questions to the view.

@@ -63,8 +63,10 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Calls PreTranslateMessage from pMsg's window up to hWndStop; TRUE when one took it.
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
-    // The default processing of the message being handled.
+    // The default processing of the message being handled (the innermost one).
     LRESULT Default();
+    // The message being handled, for Default() and for handlers that need its parameters.
+    static const MSG* GetCurrentMessage();
     virtual void PostNcDestroy() {}
     virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0);
     // Runs update handlers of child controls through pTarget (dialogs, bars).
@@ -294,12 +296,11 @@ protected:
     int m_nModalResult = -1;
     UINT m_nFlags = 0;
     enum { WF_CONTINUEMODAL = 0x0001, WF_MODALLOOP = 0x0002, WF_TEMPORARY = 0x0004 };
-    // The message being processed (for Default()).
-    MSG m_msgCur = {};
 
     DECLARE_MESSAGE_MAP()
 
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT AfxCallWndProc(CWnd*, HWND, UINT, WPARAM, LPARAM);
     friend class CWndHook;
 };
 

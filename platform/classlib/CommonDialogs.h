@@ -45,6 +45,7 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     CString m_strFilter;
+    CString m_strDefExt;
     char m_szFileName[MAX_PATH] = {};
     char m_szFileTitle[64] = {};
 };

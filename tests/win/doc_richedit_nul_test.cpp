@@ -49,16 +49,15 @@ std::string RoundTrip(const char* cls, const std::string& text, LRESULT* length)
 
 }  // namespace
 
-TEST(RichEditNul, ZeroBytesDoNotSurviveStreaming) {
+// Both controls keep zero bytes of streamed plain text, wherever they stand: a file with NUL
+// bytes therefore loads and saves back whole, and the editor keeps them rather than warn.
+TEST(RichEditNul, ZeroBytesSurviveStreamingInAndOut) {
     ASSERT_TRUE(LoadLibraryA("riched20.dll"));
     ASSERT_TRUE(LoadLibraryA("riched32.dll"));
-    const std::string text("ab\0cd\r\nef", 9);
+    const std::string text("\0ab\0\0cd\r\n\0\r\nef\0", 15);
     for (const char* cls : {"RichEdit20A", "RICHEDIT"}) {
         LRESULT length = 0;
-        std::string back = RoundTrip(cls, text, &length);
-        std::string shown;
-        for (char c : back) shown += c ? (c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c)) : std::string("\\0");
-        printf("%s: length %ld, streamed out %u bytes: %s\n", cls, (long)length, (unsigned)back.size(), shown.c_str());
-        EXPECT_NE(back, text) << cls;
+        EXPECT_EQ(RoundTrip(cls, text, &length), text) << cls;
+        EXPECT_EQ(length, (LRESULT)text.size()) << cls;
     }
 }

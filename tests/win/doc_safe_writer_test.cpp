@@ -4,67 +4,16 @@
 // This program compiles the writer itself; it links no subsystem objects.
 #include "doc/SafeFileWriter.cpp"
 
+#include "tests/win/doc_test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+using namespace doc_test;
+
 namespace {
-
-// A fresh empty folder under the system's temporary folder, removed with what it holds.
-class TempFolder {
-public:
-    TempFolder() {
-        char base[MAX_PATH], name[MAX_PATH];
-        GetTempPathA(MAX_PATH, base);
-        GetTempFileNameA(base, "dts", 0, name);
-        DeleteFileA(name);
-        CreateDirectoryA(name, nullptr);
-        m_path = std::string(name) + "\\";
-    }
-    ~TempFolder() {
-        for (const auto& f : Files()) {
-            SetFileAttributesA((m_path + f).c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA((m_path + f).c_str());
-        }
-        RemoveDirectoryA(m_path.c_str());
-    }
-    std::string operator/(const char* name) const { return m_path + name; }
-    // Names of the files in the folder.
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAA fd;
-        HANDLE h = FindFirstFileA((m_path + "*").c_str(), &fd);
-        if (h == INVALID_HANDLE_VALUE) return names;
-        do {
-            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(fd.cFileName);
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
-        return names;
-    }
-
-private:
-    std::string m_path;
-};
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    DWORD n;
-    WriteFile(h, bytes.data(), (DWORD)bytes.size(), &n, nullptr);
-    CloseHandle(h);
-}
-
-std::string ReadAll(const std::string& path) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return "<missing>";
-    std::string s(GetFileSize(h, nullptr), '\0');
-    DWORD n = 0;
-    if (!s.empty()) ReadFile(h, &s[0], (DWORD)s.size(), &n, nullptr);
-    CloseHandle(h);
-    return s;
-}
 
 const std::vector<std::string> kOnlyTarget{"a.txt"};
 
@@ -99,6 +48,10 @@ TEST(SafeFileWriter, ReplacesKeepingAttributesAndCreationTime) {
     SetFileTime(h, &created, nullptr, nullptr);
     CloseHandle(h);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    // Not every file system keeps a creation time that can be set (Wine on Linux does not).
+    WIN32_FILE_ATTRIBUTE_DATA before;
+    ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &before));
+    const bool keepsCreation = CompareFileTime(&before.ftCreationTime, &created) == 0;
 
     CSafeFileWriter w;
     ASSERT_TRUE(w.Begin(path.c_str()));
@@ -109,7 +62,8 @@ TEST(SafeFileWriter, ReplacesKeepingAttributesAndCreationTime) {
     ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data));
     EXPECT_EQ(data.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE),
               (DWORD)(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
-    EXPECT_EQ(CompareFileTime(&data.ftCreationTime, &created), 0);
+    if (keepsCreation) EXPECT_EQ(CompareFileTime(&data.ftCreationTime, &created), 0);
+    else printf("note: this file system sets no creation times; that part is not checked\n");
     EXPECT_EQ(dir.Files(), kOnlyTarget);
 }
 

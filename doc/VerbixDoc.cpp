@@ -1,0 +1,323 @@
+#include "doc/VerbixDoc.h"
+
+#include "app/VerbixApp.h"
+#include "doc/LineEndLogic.h"
+#include "doc/MemMapFile.h"
+#include "doc/SafeFileWriter.h"
+#include "doc/SavePathLogic.h"
+#include "resource.h"
+
+namespace {
+
+// The fixed prefix of the document's temporary files.
+const char kTempPrefix[] = "vbx";
+
+CVerbixApp* App() { return static_cast<CVerbixApp*>(AfxGetApp()); }
+
+// A new empty file in the system's temporary folder; path is empty when none could be made.
+BOOL MakeTempFile(CString& path) {
+    path.Empty();
+    char folder[MAX_PATH], name[MAX_PATH];
+    DWORD len = ::GetTempPathA(MAX_PATH, folder);
+    if (len == 0 || len > MAX_PATH) return FALSE;
+    if (!::GetTempFileNameA(folder, kTempPrefix, 0, name)) return FALSE;
+    path = name;
+    return TRUE;
+}
+
+// The one-byte OEM to ANSI (or ANSI to OEM) translation of every byte value.
+void BuildCharSetTable(unsigned char (&table)[256], bool oemToAnsi) {
+    for (int b = 0; b < 256; ++b) {
+        char in = static_cast<char>(b), out = in;
+        if (oemToAnsi)
+            ::OemToCharBuffA(&in, &out, 1);
+        else
+            ::CharToOemBuffA(&in, &out, 1);
+        table[b] = static_cast<unsigned char>(out);
+    }
+}
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CVerbixDoc, CRichEditDoc)
+
+BEGIN_MESSAGE_MAP(CVerbixDoc, CRichEditDoc)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_COMMAND(ID_FILE_SEND_MAIL, OnFileSendMail)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SEND_MAIL, OnUpdateFileSendMail)
+END_MESSAGE_MAP()
+
+CVerbixDoc::CVerbixDoc()
+    : m_bWatchChanges(TRUE),
+      m_bLockHeld(FALSE),
+      m_bLockAttempted(FALSE),
+      m_bLoading(FALSE),
+      m_nSaveFormat(verbix::kFormatPC),
+      m_nFormat(verbix::kFormatPC),
+      m_bLogStamp(FALSE) {}
+
+CVerbixDoc::~CVerbixDoc() = default;
+
+// Plain text only, whatever the base would choose; a store also records the file's status.
+void CVerbixDoc::Serialize(CArchive& ar) {
+    m_bRTF = FALSE;
+    CRichEditDoc::Serialize(ar);
+    if (ar.IsStoring() && ar.GetFile()) ar.GetFile()->GetStatus(m_fileStatus);
+}
+
+// With the full-caption option the title is the whole path rather than the file name.
+void CVerbixDoc::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU) {
+    CRichEditDoc::SetPathName(lpszPathName, bAddToMRU);
+    if (App()->m_bFullCaption) SetTitle(GetPathName());
+}
+
+// Load: convert into a temporary file, let the framework read that, then take the real name.
+BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
+    const CString path(lpszPathName);  // the argument may be this document's own path string
+    // A load that fails before the framework touches the text leaves the document showing
+    // its file as before; it must keep that file's format and status too.
+    const int oldFormat = m_nFormat;
+    const BOOL oldLogStamp = m_bLogStamp;
+    const CFileStatus oldStatus = m_fileStatus;
+    m_bLoading = TRUE;
+    m_nFormat = verbix::kFormatPC;
+    m_bLogStamp = FALSE;
+    BOOL ok = LoadFile(path);
+    m_bLoading = FALSE;
+    if (!ok) {
+        m_nFormat = oldFormat;
+        m_bLogStamp = oldLogStamp;
+        m_fileStatus = oldStatus;
+    }
+    return ok;
+}
+
+// Load steps 2 to 7; the caller sets and clears m_bLoading around them.
+BOOL CVerbixDoc::LoadFile(const CString& path) {
+    if (!CFile::GetStatus(path, m_fileStatus)) return FALSE;
+    if (!MakeTempFile(m_strTempPath)) return FALSE;
+    BOOL ok = TRUE;
+    CString source = m_strTempPath;
+    if (m_fileStatus.m_size != 0)
+        ok = ConvertToEditorText(path, App()->m_bOEMTranslation);
+    else
+        source = path;  // nothing to convert: the framework reads the file itself
+    if (ok) ok = CRichEditDoc::OnOpenDocument(source);
+    ::DeleteFileA(m_strTempPath);
+    if (ok) {
+        SetPathName(path, FALSE);
+        SetModifiedFlag(m_bLogStamp);
+    }
+    return ok;
+}
+
+// Save: the framework writes the control's text into a temporary file, which is converted
+// into the target; a failure leaves the target as it was.
+BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
+    const CString path(lpszPathName);
+    ReleaseWriteAccess();
+    m_bLockHeld = FALSE;
+    m_nSaveFormat = App()->m_nFileFormat;
+    BOOL ok = MakeTempFile(m_strTempPath) && CRichEditDoc::OnSaveDocument(m_strTempPath) &&
+              ConvertFromEditorText(path, App()->m_bOEMTranslation);
+    if (!ok) {
+        if (!m_strTempPath.IsEmpty()) ::DeleteFileA(m_strTempPath);
+        SetModifiedFlag(TRUE);
+        CString msg;
+        AfxFormatString1(msg, IDS_SAVE_FAILED, path);
+        AfxMessageBox(msg, MB_OK);
+        return FALSE;
+    }
+    CFile::GetStatus(path, m_fileStatus);
+    if (App()->m_bCreateBackup) {
+        const CString backup(verbix::BackupPathOf(path.GetString()));
+        if (!::CopyFileA(path, backup, FALSE)) {
+            CString msg;
+            AfxFormatString2(msg, IDS_BACKUP_FAILED, path, backup);
+            AfxMessageBox(msg, MB_ICONEXCLAMATION);
+        }
+    }
+    m_bSaved = TRUE;
+    return TRUE;
+}
+
+// While loading, files open for reading with all sharing, whatever the framework asks.
+CFile* CVerbixDoc::GetFile(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
+    if (!m_bLoading) return CRichEditDoc::GetFile(lpszFileName, nOpenFlags, pError);
+    CFile* pFile = new CFile;
+    if (!pFile->Open(lpszFileName, CFile::modeRead | CFile::shareDenyNone, pError)) {
+        delete pFile;
+        return nullptr;
+    }
+    return pFile;
+}
+
+// The document embeds no objects.
+CRichEditCntrItem* CVerbixDoc::CreateClientItem(REOBJECT*) const { return nullptr; }
+
+// Every save, also one that closing a modified document asks for, starts from the
+// document's own line-end format (the Save As dialog then offers it first).
+BOOL CVerbixDoc::DoSave(LPCSTR lpszPathName, BOOL bReplace) {
+    App()->m_nFileFormat = m_nFormat;
+    return CRichEditDoc::DoSave(lpszPathName, bReplace);
+}
+
+// The file shown so far is let go when the document is emptied for another one (a new or
+// opened file in the same window, or closing), so that no file stays locked that is not open.
+void CVerbixDoc::DeleteContents() {
+    ReleaseWriteAccess();
+    m_bLockHeld = FALSE;
+    CRichEditDoc::DeleteContents();
+}
+
+// Save keeps the document's format; a successful save makes the used format the document's.
+void CVerbixDoc::OnFileSave() {
+    App()->m_nFileFormat = m_nFormat;
+    m_bSaved = FALSE;
+    CRichEditDoc::OnFileSave();
+    if (m_bSaved) m_nFormat = m_nSaveFormat;
+}
+
+// Save As starts the dialog on the document's format and keeps the one chosen.
+void CVerbixDoc::OnFileSaveAs() {
+    App()->m_nFileFormat = m_nFormat;
+    m_bSaved = FALSE;
+    CRichEditDoc::OnFileSaveAs();
+    if (m_bSaved) m_nFormat = m_nSaveFormat;
+}
+
+// Loading conversion: the mapped file, converted in blocks, into the temporary file, with a
+// time stamp at the end of a ".LOG" file. Zero bytes pass through: the control keeps them.
+BOOL CVerbixDoc::ConvertToEditorText(LPCSTR path, BOOL oem) {
+    CMemMapFile map;
+    if (!map.MapFile(path, FILE_SHARE_READ)) return FALSE;
+    CFile out;
+    if (!out.Open(m_strTempPath, CFile::modeCreate | CFile::modeReadWrite |
+                                     CFile::shareDenyWrite | CFile::typeBinary))
+        return FALSE;
+    const auto* data = static_cast<const unsigned char*>(map.Open());
+    const DWORD n = map.m_dwLength;
+    unsigned char table[256];
+    if (oem) BuildCharSetTable(table, true);
+    try {
+        int format = verbix::kFormatPC;
+        verbix::StreamToEditorText(data, n, oem ? table : nullptr, &format,
+                                   [&](const unsigned char* p, std::size_t len) {
+                                       out.Write(p, static_cast<UINT>(len));
+                                       return true;
+                                   });
+        // Without lone line ends the file stays PC, as the load began.
+        if (format != verbix::kFormatPC) m_nFormat = format;
+        m_bLogStamp = verbix::HasLogPrefix(data, n);
+        if (m_bLogStamp) {
+            CString stamp("\r\n");
+            stamp += COleDateTime::GetCurrentTime().Format(0, LANG_USER_DEFAULT);
+            out.Write(stamp.GetString(), static_cast<UINT>(stamp.GetLength()));
+        }
+        out.Close();
+    } catch (CException* e) {
+        e->Delete();
+        out.Abort();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Saving conversion: the temporary editor text, converted in blocks, into a new file beside
+// the target that replaces it only when complete. A write failure brings message 1035.
+BOOL CVerbixDoc::ConvertFromEditorText(LPCSTR path, BOOL oem) {
+    CSafeFileWriter writer;
+    if (!writer.Begin(path)) return FALSE;
+    CMemMapFile map;
+    const unsigned char* data = nullptr;
+    DWORD n = 0;
+    if (EditorTextLength() != 0) {
+        // Text in the control but none in the file means the framework failed to write it.
+        if (!map.MapFile(m_strTempPath, FILE_SHARE_READ | FILE_SHARE_WRITE)) return FALSE;
+        data = static_cast<const unsigned char*>(map.Open());
+        n = map.m_dwLength;
+    }
+    unsigned char table[256];
+    if (oem) BuildCharSetTable(table, false);
+    BOOL ok = verbix::StreamFromEditorText(data, n, m_nSaveFormat, oem ? table : nullptr,
+                                           [&](const unsigned char* p, std::size_t len) {
+                                               return writer.Write(p, static_cast<DWORD>(len));
+                                           });
+    map.UnMap();
+    if (ok) ok = writer.Commit();
+    if (!ok) {
+        if (writer.WriteFailed()) {
+            CString msg;
+            AfxFormatString1(msg, IDS_SAVE_WRITE_FAILED, path);
+            AfxMessageBox(msg, MB_ICONHAND);
+        }
+        writer.Discard();
+        return FALSE;
+    }
+    ::DeleteFileA(m_strTempPath);
+    return TRUE;
+}
+
+// Text length as the view reports it (the view answers for Rich Edit 2.0 itself).
+LRESULT CVerbixDoc::EditorTextLength() const {
+    POSITION pos = GetFirstViewPosition();
+    CView* pView = pos ? GetNextView(pos) : nullptr;
+    return pView && pView->GetSafeHwnd() ? pView->SendMessage(WM_GETTEXTLENGTH) : 0;
+}
+
+// First change: offer to clear a read-only attribute, then hold the file for writing.
+BOOL CVerbixDoc::AcquireWriteAccess() {
+    if (m_bLockAttempted) return TRUE;
+    const CString path = GetPathName();
+    CFileStatus status;
+    if (path.IsEmpty() || !CFile::GetStatus(path, status)) return FALSE;
+    if (status.m_attribute & CFile::readOnly) {
+        if (AfxMessageBox(IDS_READONLY_QUERY, MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
+            status.m_attribute &= static_cast<BYTE>(~CFile::readOnly);
+            status.m_mtime = CTime(0);  // only the attribute changes, no file time
+            try {
+                CFile::SetStatus(path, status);
+            } catch (CException* e) {
+                e->Delete();
+            }
+            if (!CFile::GetStatus(path, status)) status.m_attribute |= CFile::readOnly;
+        }
+    }
+    // A file that is still read-only is never writable, whatever the account may open.
+    CFileException error;
+    BOOL ok = !(status.m_attribute & CFile::readOnly) &&
+              m_fileLock.Open(path, CFile::modeWrite | CFile::shareDenyWrite, &error);
+    if (ok)
+        m_bLockHeld = TRUE;
+    else
+        AfxMessageBox(IDS_NO_WRITE_ACCESS, MB_ICONEXCLAMATION);
+    m_bLockAttempted = TRUE;
+    return ok;
+}
+
+// Lets other programs write the file again.
+BOOL CVerbixDoc::ReleaseWriteAccess() {
+    if (!m_bLockHeld) return TRUE;
+    try {
+        m_fileLock.Close();
+    } catch (CFileException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The file on disk is newer than at the last load or save.
+BOOL CVerbixDoc::IsModifiedOutside() {
+    const CString path = GetPathName();
+    CFileStatus status;
+    return !path.IsEmpty() && CFile::GetStatus(path, status) && m_fileStatus.m_mtime < status.m_mtime;
+}
+
+// A modified titled document whose file is older than the auto-save age.
+BOOL CVerbixDoc::IsAutoSaveDue() {
+    if (GetPathName().IsEmpty() || !IsModified()) return FALSE;
+    const CTimeSpan age = CTime::GetCurrentTime() - m_fileStatus.m_mtime;
+    return age.GetTotalSeconds() > static_cast<LONGLONG>(App()->m_nAutoSaveMinutes) * 60;
+}

@@ -1,0 +1,58 @@
+// The text document: one file, converted between its own line-end format and character set
+// and the editor's CR LF ANSI text when it is loaded and saved.
+#pragma once
+#include "classlib.h"
+
+class CVerbixDoc : public CRichEditDoc {
+    DECLARE_DYNCREATE(CVerbixDoc)
+public:
+    CVerbixDoc();
+    ~CVerbixDoc() override;
+
+    void Serialize(CArchive& ar) override;
+    void SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+    BOOL OnOpenDocument(LPCSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCSTR lpszPathName) override;
+    CFile* GetFile(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) override;
+    CRichEditCntrItem* CreateClientItem(REOBJECT* preo = nullptr) const override;
+    BOOL DoSave(LPCSTR lpszPathName, BOOL bReplace = TRUE) override;
+    void DeleteContents() override;
+
+    // Asks about a read-only file and holds the file open for writing; once per document.
+    BOOL AcquireWriteAccess();
+    // Closes the handle that holds the file for writing; FALSE when the close failed.
+    BOOL ReleaseWriteAccess();
+    // Writes the file at path, converted to editor text, into m_strTempPath.
+    BOOL ConvertToEditorText(LPCSTR path, BOOL oem);
+    // Writes the editor text in m_strTempPath, converted to m_nSaveFormat, to path.
+    BOOL ConvertFromEditorText(LPCSTR path, BOOL oem);
+    // Whether another program changed the file since it was last loaded or saved.
+    BOOL IsModifiedOutside();
+    // Whether a modified titled document is older than the auto-save age.
+    BOOL IsAutoSaveDue();
+
+    BOOL m_bWatchChanges;
+    CString m_strTempPath;
+    CFileStatus m_fileStatus;
+    CFile m_fileLock;
+    BOOL m_bLockHeld;
+    BOOL m_bLockAttempted;
+    BOOL m_bLoading;
+    int m_nSaveFormat;
+    int m_nFormat;
+    BOOL m_bLogStamp;
+
+protected:
+    afx_msg void OnFileSave();
+    afx_msg void OnFileSaveAs();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The load steps between setting and clearing m_bLoading.
+    BOOL LoadFile(const CString& path);
+    // Length of the text in the document's view (WM_GETTEXTLENGTH), 0 without a view.
+    LRESULT EditorTextLength() const;
+
+    BOOL m_bSaved = FALSE;  // a save succeeded since the last command handler began
+};

@@ -1,0 +1,78 @@
+// CMenu: owned menus and temporary wrappers of menus the library does not own.
+#include "CMenu.h"
+#include "CWnd.h"
+#include "AfxGlobals.h"
+#include <memory>
+#include <unordered_map>
+
+IMPLEMENT_DYNAMIC(CMenu, CObject)
+
+namespace {
+std::unordered_map<HMENU, std::unique_ptr<CMenu>>& TempMenus() {
+    static std::unordered_map<HMENU, std::unique_ptr<CMenu>> map;
+    return map;
+}
+}
+
+CMenu::~CMenu() { DestroyMenu(); }
+
+BOOL CMenu::LoadMenu(UINT nIDResource) { return Attach(::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource))); }
+BOOL CMenu::LoadMenu(LPCSTR lpszResourceName) { return Attach(::LoadMenuA(AfxGetResourceHandle(), lpszResourceName)); }
+
+BOOL CMenu::DestroyMenu() {
+    if (!m_hMenu) return FALSE;
+    BOOL r = ::DestroyMenu(Detach());
+    return r;
+}
+
+BOOL CMenu::Attach(HMENU hMenu) {
+    if (!hMenu) return FALSE;
+    if (m_hMenu) DestroyMenu();
+    m_hMenu = hMenu;
+    return TRUE;
+}
+
+HMENU CMenu::Detach() {
+    HMENU h = m_hMenu;
+    m_hMenu = nullptr;
+    return h;
+}
+
+HMENU CMenu::GetSafeHmenu() const {
+    const void* volatile self = this;
+    return self ? m_hMenu : nullptr;
+}
+
+// A wrapper that does not own the menu, valid until the next idle pass.
+CMenu* CMenu::FromHandle(HMENU hMenu) {
+    if (!hMenu) return nullptr;
+    auto& map = TempMenus();
+    auto it = map.find(hMenu);
+    if (it != map.end()) return it->second.get();
+    auto* p = new CMenu;
+    p->m_hMenu = hMenu;
+    map[hMenu].reset(p);
+    return p;
+}
+
+CMenu* CMenu::FromHandlePermanent(HMENU) { return nullptr; }
+
+void CMenu::DeleteTempMap() {
+    auto& map = TempMenus();
+    for (auto& kv : map) kv.second->m_hMenu = nullptr;   // not ours to destroy
+    map.clear();
+}
+
+int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const {
+    char buf[512];
+    int n = ::GetMenuStringA(m_hMenu, nIDItem, buf, sizeof buf, nFlags);
+    rString = n > 0 ? CString(buf, n) : CString();
+    return n;
+}
+
+CMenu* CMenu::GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMenu, nPos)); }
+
+// Commands chosen in the popup are sent to pWnd as WM_COMMAND.
+BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect) {
+    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
+}

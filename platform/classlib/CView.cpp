@@ -1,0 +1,173 @@
+// CView and CCtrlView: creation inside a frame, document binding, activation, printing.
+#include "CView.h"
+#include "CDocument.h"
+#include "CFrameWnd.h"
+#include "CommonDialogs.h"
+#include "CWinApp.h"
+#include "AfxGlobals.h"
+
+IMPLEMENT_DYNAMIC(CView, CWnd)
+IMPLEMENT_DYNAMIC(CCtrlView, CView)
+
+CPrintInfo::CPrintInfo() : m_pPD(new CPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION)) {}
+
+CPrintInfo::~CPrintInfo() {
+    if (m_pPD && m_pPD->m_pd.hDC) ::DeleteDC(m_pPD->m_pd.hDC);
+    delete m_pPD;
+}
+
+UINT CPrintInfo::GetFromPage() const { return m_pPD ? m_pPD->m_pd.nFromPage : 0; }
+UINT CPrintInfo::GetToPage() const { return m_pPD ? m_pPD->m_pd.nToPage : 0; }
+
+CView::CView() = default;
+
+CView::~CView() {
+    if (m_pDocument) m_pDocument->RemoveView(this);
+}
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
+END_MESSAGE_MAP()
+
+// A bordered view gets the sunken client edge instead.
+BOOL CView::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!cs.lpszClass) cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW), (HBRUSH)(COLOR_WINDOW + 1));
+    if (cs.style & WS_BORDER) {
+        cs.dwExStyle |= WS_EX_CLIENTEDGE;
+        cs.style &= ~WS_BORDER;
+    }
+    return TRUE;
+}
+
+// Joins the document of the creation context.
+int CView::OnCreate(LPCREATESTRUCT lpcs) {
+    if (CWnd::OnCreate(lpcs) == -1) return -1;
+    auto* pContext = (CCreateContext*)lpcs->lpCreateParams;
+    if (pContext && pContext->m_pCurrentDoc) pContext->m_pCurrentDoc->AddView(this);
+    return 0;
+}
+
+// Leaves the frame's active view and the document.
+void CView::OnDestroy() {
+    if (CFrameWnd* pFrame = GetParentFrame()) {
+        if (pFrame->GetActiveView() == this) pFrame->SetActiveView(nullptr, FALSE);
+    }
+    CWnd::OnDestroy();
+}
+
+void CView::PostNcDestroy() {
+    if (m_pDocument) m_pDocument->RemoveView(this);
+    delete this;
+}
+
+void CView::OnPaint() {
+    CPaintDC dc(this);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+}
+
+LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM) {
+    OnInitialUpdate();
+    return 0;
+}
+
+void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+
+void CView::OnUpdate(CView* pSender, LPARAM, CObject*) {
+    (void)pSender;
+    Invalidate(TRUE);
+}
+
+// The active view takes the focus.
+void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*) {
+    if (bActivate && pActivateView == this) {
+        CFrameWnd* pFrame = GetParentFrame();
+        if (pFrame && ::GetFocus() != m_hWnd && (::GetActiveWindow() == pFrame->GetTopLevelParent()->GetSafeHwnd() ||
+                                                 ::IsChild(::GetActiveWindow(), m_hWnd)))
+            SetFocus();
+    }
+}
+
+// The view's map, then its document's route.
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
+
+// The Print dialog, or the default printer when printing directly.
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+    CWinApp* app = AfxGetApp();
+    if (!app || !pInfo->m_pPD) return FALSE;
+    PRINTDLGA& pd = pInfo->m_pPD->m_pd;
+    pd.nMinPage = (WORD)pInfo->GetMinPage();
+    pd.nMaxPage = (WORD)pInfo->GetMaxPage();
+    if (pd.nFromPage < pd.nMinPage) pd.nFromPage = pd.nMinPage;
+    if (pd.nToPage > pd.nMaxPage || pd.nToPage == 0) pd.nToPage = pd.nMaxPage;
+    if (pInfo->m_bPreview || pInfo->m_bDirect) {
+        if (!app->GetPrinterDeviceDefaults(&pd)) return FALSE;
+        if (!pd.hDC) pd.hDC = pInfo->m_pPD->CreatePrinterDC();
+        return pd.hDC != nullptr;
+    }
+    if (app->DoPrintDialog(pInfo->m_pPD) != IDOK) return FALSE;
+    if (!pd.hDC) pd.hDC = pInfo->m_pPD->CreatePrinterDC();
+    return pd.hDC != nullptr;
+}
+
+// Printing loop: prepare, start the document, print every page, end.
+void CView::OnFilePrint() {
+    CPrintInfo printInfo;
+    const MSG* cur = GetCurrentMessage();
+    if (cur->message == WM_COMMAND && LOWORD(cur->wParam) == ID_FILE_PRINT_DIRECT) printInfo.m_bDirect = TRUE;
+    if (!OnPreparePrinting(&printInfo)) return;
+    CDC dc;
+    dc.Attach(printInfo.m_pPD->m_pd.hDC);
+    dc.m_bPrinting = TRUE;
+    CDocument* pDoc = GetDocument();
+    CString title = pDoc ? pDoc->GetTitle() : CString();
+    DOCINFOA di = {sizeof di, title, nullptr, nullptr, 0};
+    OnBeginPrinting(&dc, &printInfo);
+    if (dc.StartDoc(&di) <= 0) {
+        OnEndPrinting(&dc, &printInfo);
+        dc.Detach();
+        AfxMessageBox(AfxLoadFrameworkString(AFX_IDP_FAILED_TO_START_PRINT));
+        return;
+    }
+    UINT from = printInfo.GetMinPage(), to = printInfo.GetMaxPage();
+    if (printInfo.m_pPD->m_pd.Flags & PD_PAGENUMS) {
+        from = printInfo.GetFromPage();
+        to = printInfo.GetToPage();
+    }
+    BOOL bError = FALSE;
+    for (printInfo.m_nCurPage = from; printInfo.m_nCurPage <= to && printInfo.m_bContinuePrinting; printInfo.m_nCurPage++) {
+        OnPrepareDC(&dc, &printInfo);
+        if (!printInfo.m_bContinuePrinting) break;
+        if (dc.StartPage() < 0) { bError = TRUE; break; }
+        printInfo.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        OnPrint(&dc, &printInfo);
+        if (dc.EndPage() < 0) { bError = TRUE; break; }
+    }
+    if (bError) dc.AbortDoc(); else dc.EndDoc();
+    OnEndPrinting(&dc, &printInfo);
+    dc.Detach();
+}
+
+// Print preview comes with its own step; until then it is not offered.
+void CView::OnFilePrintPreview() { AfxMessageBox(AfxLoadFrameworkString(AFX_IDP_COMMAND_FAILURE)); }
+
+BEGIN_MESSAGE_MAP(CCtrlView, CView)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// The window class is the control's.
+BOOL CCtrlView::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.lpszClass = m_strClass;
+    cs.style |= m_dwDefaultStyle;
+    return CView::PreCreateWindow(cs);
+}
