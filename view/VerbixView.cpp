@@ -92,6 +92,9 @@ BOOL CVerbixView::UsesRichEdit20() const { return VerbixApp()->m_hRichEdit20 != 
 
 int CVerbixView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CRichEditView::OnCreate(lpCreateStruct) == -1) return -1;
+    // The empty control takes the stored font and wrap mode now, so that the text the
+    // document streams in is laid out once, in its final form.
+    ApplyStoredFontAndWrap();
     m_wndScrollTip.Create(this);
     if (UsesRichEdit20()) {
         SendMessage(EM_AUTOURLDETECT, TRUE, 0);
@@ -122,12 +125,9 @@ void CVerbixView::OnInitialUpdate() {
     // settings applied here must not change that either way.
     BOOL modified = GetDocument()->IsModified();
     CRichEditView::OnInitialUpdate();
-    LoadDefaultFont();
+    ApplyStoredFontAndWrap();
 
     CWinApp* app = AfxGetApp();
-    m_bWordWrap = ProfileInt(settings::General::WordWrap, m_bWordWrap);
-    m_nWordWrap = m_bWordWrap ? WrapToWindow : WrapNone;
-    WrapChanged();
 
     if (ProfileInt(settings::General::WordSelection))
         SendMessage(EM_SETOPTIONS, ECOOP_OR, ECO_AUTOWORDSELECTION);
@@ -148,6 +148,18 @@ void CVerbixView::OnInitialUpdate() {
 
     m_bDragDrop = ProfileInt(settings::General::DragDrop, m_bDragDrop);
     GetDocument()->SetModifiedFlag(modified);
+    // The title as shown unmodified, so that a document loaded modified gets its mark too.
+    m_strLastTitle = GetDocument()->GetTitle();
+}
+
+void CVerbixView::ApplyStoredFontAndWrap() {
+    LoadDefaultFont();
+    m_bWordWrap = ProfileInt(settings::General::WordWrap, m_bWordWrap);
+    m_nWordWrap = m_bWordWrap ? WrapToWindow : WrapNone;
+    if (m_nWordWrap != m_nWrapApplied) {
+        WrapChanged();
+        m_nWrapApplied = m_nWordWrap;
+    }
 }
 
 void CVerbixView::LoadDefaultFont() {
@@ -173,7 +185,9 @@ void CVerbixView::LoadDefaultFont() {
         cf.dwEffects |= CFE_UNDERLINE;
     CRichEditCtrl& ctrl = GetRichEditCtrl();
     ctrl.SetSelectionCharFormat(cf);
-    ctrl.SetDefaultCharFormat(cf);
+    // The text streamed in since the last time already has this default format.
+    if (memcmp(&cf, &m_cfApplied, sizeof cf) != 0) ctrl.SetDefaultCharFormat(cf);
+    m_cfApplied = cf;
 }
 
 void CVerbixView::SaveDefaultFont() {
@@ -195,6 +209,7 @@ void CVerbixView::SaveDefaultFont() {
 
 void CVerbixView::ApplyFormatToAll(CHARFORMAT& cf) {
     CRichEditCtrl& ctrl = GetRichEditCtrl();
+    m_cfApplied = CHARFORMAT{};  // the default format changes: the next update applies it again
     long start = 0, end = 0;
     ctrl.GetSel(start, end);
     ctrl.HideSelection(TRUE, FALSE);
@@ -240,6 +255,7 @@ void CVerbixView::OnWordWrap() {
     m_bWordWrap = !m_bWordWrap;
     m_nWordWrap = m_bWordWrap ? WrapToWindow : WrapNone;
     WrapChanged();
+    m_nWrapApplied = m_nWordWrap;
     WriteProfile(settings::General::WordWrap, m_bWordWrap ? 1 : 0);
 }
 

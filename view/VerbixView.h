@@ -43,6 +43,14 @@ public:
     CScrollTipWnd m_wndScrollTip;
 
 protected:
+    // What the control was last given by the initial update: the font and the wrap mode.
+    // Applying either makes the control lay out the whole text again, which takes seconds for
+    // a large file, so an initial update that would change nothing skips it.
+    CHARFORMAT m_cfApplied{};
+    int m_nWrapApplied = -1;
+    // Puts the profile's font and wrap mode into the control where they differ from what it has.
+    void ApplyStoredFontAndWrap();
+
     // Applies a character format to the whole text and as the default format.
     void ApplyFormatToAll(CHARFORMAT& cf);
     void StopAutoScroll();
@@ -99,7 +107,6 @@ protected:
 
     // Find and replace (VerbixViewFind.cpp).
 public:
-    void OnEditFindReplace(BOOL bFindOnly) override;
     void OnFindNext(LPCSTR lpszFind, BOOL bNext, BOOL bCase, BOOL bWord) override;
     void OnReplaceSel(LPCSTR lpszFind, BOOL bNext, BOOL bCase, BOOL bWord,
                       LPCSTR lpszReplace) override;
@@ -109,10 +116,7 @@ public:
     BOOL FindTextInDirection(LPCSTR lpszFind, BOOL bCase, BOOL bWord, BOOL bNext);
 
 protected:
-    void OnEditFind();
-    void OnEditReplace();
     void OnEditRepeat();
-    void OnUpdateEditRepeat(CCmdUI* pCmdUI);
     void OnFindInFiles();
     void OnUpdateFindInFiles(CCmdUI* pCmdUI);
     // End of find and replace.

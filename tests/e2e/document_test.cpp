@@ -103,6 +103,8 @@ TEST_F(Document, LogStampRules) {
         ASSERT_TRUE(WriteFileBytes(path, c.bytes));
         Open(path);
         std::string text = Text();
+        bool marked = Caption().find(" *") != std::string::npos;
+        EXPECT_EQ(marked, c.stamped) << Caption();
         // A modified document asks whether to save it when the editor closes.
         PostMessageA(Frame(), WM_CLOSE, 0, 0);
         HWND ask = c.stamped ? Box() : nullptr;

@@ -5,9 +5,11 @@
 #include <richedit.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "e2e_driver.h"
 
@@ -76,13 +78,16 @@ HWND FindEditor(HWND parent) {
 
 // Starts a program and waits until its editing window holds at least `length` characters and
 // answers; the time from the start, or -1.
-double TimeOpen(const std::string& commandLine, const char* frameClass, size_t length) {
+double TimeOpen(const std::string& commandLine, const char* frameClass, size_t length,
+                bool anyProcess = false) {
     double t0 = NowMs();
     Process p = Process::Start(commandLine);
     if (!p.Started()) return -1;
     double result = -1;
     for (int i = 0; i < 6000 && result < 0; ++i) {
-        HWND frame = FindTopLevel(p.Id(), frameClass, nullptr);
+        // The system editor may run in another process than the one started (a launcher
+        // stub), so its window is looked for in every process.
+        HWND frame = FindTopLevel(anyProcess ? 0 : p.Id(), frameClass, nullptr);
         HWND edit = frame ? FindEditor(frame) : nullptr;
         DWORD_PTR n = 0;
         if (edit && SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) &&
@@ -93,25 +98,22 @@ double TimeOpen(const std::string& commandLine, const char* frameClass, size_t l
         Sleep(10);
     }
     p.Kill();
+    if (anyProcess)
+        if (HWND frame = FindTopLevel(0, frameClass, nullptr)) KillProcessId(WindowProcessId(frame));
     return result;
-}
-
-double Best(int runs, double (*f)(const void*), const void* arg) {
-    double best = -1;
-    for (int i = 0; i < runs; ++i) {
-        double t = f(arg);
-        if (t >= 0 && (best < 0 || t < best)) best = t;
-    }
-    return best;
 }
 
 }  // namespace
 
-int main() {
+// Arguments (optional): the file sizes in MB to open, e.g. "1 8" (the default).
+int main(int argc, char** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    std::vector<size_t> sizes;
+    for (int i = 1; i < argc; ++i) sizes.push_back(static_cast<size_t>(atoi(argv[i])));
+    if (sizes.empty()) sizes = {1, 8};
     TempDir dir("bench");
     std::string verbix = "\"" + ProgramPath("verbix.exe") + "\"";
-    for (size_t mb : {1, 8}) {
+    for (size_t mb : sizes) {
         std::string text = MakeText(mb << 20);
         std::string path = dir / ("bench" + std::to_string(mb) + ".txt");
         WriteFileBytes(path, text);
@@ -122,7 +124,7 @@ int main() {
             raw2 = std::min(raw2, RawStreamIn("riched20.dll", "RichEdit20A", text));
             ResetUserProfile();
             ed = std::min(ed, TimeOpen(verbix + " \"" + path + "\"", "VerbixNewClass", text.size()));
-            np = std::min(np, TimeOpen("notepad.exe \"" + path + "\"", "Notepad", text.size()));
+            np = std::min(np, TimeOpen("notepad.exe \"" + path + "\"", "Notepad", text.size(), true));
         }
         printf("open %zu MB: verbix %.0f ms, raw RICHEDIT stream-in %.0f ms (ratio %.2f), raw "
                "RichEdit20A %.0f ms, system notepad %.0f ms\n",
@@ -133,7 +135,7 @@ int main() {
     for (int i = 0; i < 3; ++i) {
         ResetUserProfile();
         start = std::min(start, TimeOpen(verbix, "VerbixNewClass", 0));
-        npStart = std::min(npStart, TimeOpen("notepad.exe", "Notepad", 0));
+        npStart = std::min(npStart, TimeOpen("notepad.exe", "Notepad", 0, true));
     }
     printf("start-up to first idle: verbix %.0f ms, system notepad %.0f ms\n", start, npStart);
     ResetUserProfile();

@@ -1,0 +1,250 @@
+// The editing commands of the view (Part 3.2): the four case conversions, Delete Line, the
+// plain-text Copy and Paste, Append to Clipboard, Date/Time, Go To, and Undo and Redo with
+// their labels. Every replacement goes through EM_REPLACESEL with can-undo TRUE, so each
+// command is one undoable step of the control.
+#include <richedit.h>
+
+#include <cstring>
+#include <string>
+
+#include "resource.h"
+#include "view/ChangeCaseLogic.h"
+#include "view/DateTimeDialog.h"
+#include "view/EditCommandsLogic.h"
+#include "view/GoToDialog.h"
+#include "view/VerbixView.h"
+
+namespace {
+
+// The lead-byte test of the ANSI code page, for the byte-wise case commands.
+bool IsAnsiLeadByte(unsigned char c) { return IsDBCSLeadByte(c) != FALSE; }
+
+// A moveable shared block holding the bytes and a terminating zero (the clipboard wants
+// GMEM_MOVEABLE; GMEM_DDESHARE as the Part names it), or null.
+HGLOBAL NewTextBlock(const char* first, size_t firstLength, const char* second = nullptr,
+                     size_t secondLength = 0) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, firstLength + secondLength + 1);
+    if (!block) return nullptr;
+    char* p = static_cast<char*>(GlobalLock(block));
+    if (!p) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    if (firstLength) memcpy(p, first, firstLength);
+    if (secondLength) memcpy(p + firstLength, second, secondLength);
+    p[firstLength + secondLength] = '\0';
+    GlobalUnlock(block);
+    return block;
+}
+
+// The text of a CF_TEXT block up to its zero, never reading past the block.
+bool ReadTextBlock(HGLOBAL block, std::string& text) {
+    if (!block) return false;
+    const char* p = static_cast<const char*>(GlobalLock(block));
+    if (!p) return false;
+    size_t size = GlobalSize(block);
+    const void* zero = memchr(p, '\0', size);
+    text.assign(p, zero ? static_cast<const char*>(zero) - p : size);
+    GlobalUnlock(block);
+    return true;
+}
+
+// Empties the clipboard and puts the block as its CF_TEXT; the clipboard must be open.
+void PutTextOnClipboard(HGLOBAL block) {
+    EmptyClipboard();
+    if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- case commands
+
+void CVerbixView::ConvertSelection(CaseConversion conversion) {
+    CRichEditCtrl& ctrl = GetRichEditCtrl();
+    long start = 0, end = 0;
+    ctrl.GetSel(start, end);
+    CString text = ctrl.GetSelText();
+    switch (conversion) {
+    case CaseConversion::Lower:
+        text.MakeLower();
+        break;
+    case CaseConversion::Upper:
+        text.MakeUpper();
+        break;
+    case CaseConversion::Toggle:
+    case CaseConversion::Capitalize: {
+        int length = text.GetLength();
+        char* bytes = text.GetBuffer(length);
+        if (conversion == CaseConversion::Toggle)
+            verbix::ToggleCase(bytes, static_cast<size_t>(length), IsAnsiLeadByte);
+        else
+            verbix::Capitalize(bytes, static_cast<size_t>(length), IsAnsiLeadByte);
+        text.ReleaseBuffer(length);
+        break;
+    }
+    }
+    ctrl.ReplaceSel(text, TRUE);
+    ctrl.SetSel(start, end);
+}
+
+void CVerbixView::OnLower() { ConvertSelection(CaseConversion::Lower); }
+
+void CVerbixView::OnUpper() { ConvertSelection(CaseConversion::Upper); }
+
+void CVerbixView::OnToggleCase() { ConvertSelection(CaseConversion::Toggle); }
+
+void CVerbixView::OnCapitalize() { ConvertSelection(CaseConversion::Capitalize); }
+
+BOOL CVerbixView::HasSelection() const {
+    long start = 0, end = 0;
+    GetRichEditCtrl().GetSel(start, end);
+    return verbix::HasSelection(start, end);
+}
+
+void CVerbixView::OnUpdateHasSelection(CCmdUI* pCmdUI) { pCmdUI->Enable(HasSelection()); }
+
+// ---------------------------------------------------------------- Delete Line
+
+void CVerbixView::OnDeleteLine() {
+    CRichEditCtrl& ctrl = GetRichEditCtrl();
+    long start = 0, end = 0;
+    ctrl.GetSel(start, end);
+    long line = ctrl.LineFromChar(start);
+    long from = ctrl.LineIndex(static_cast<int>(line));
+    long to = ctrl.LineIndex(static_cast<int>(line + 1));  // -1 on the last line: to the end
+    ctrl.HideSelection(TRUE, FALSE);
+    ctrl.SetSel(from, to);
+    ctrl.Clear();
+    ctrl.HideSelection(FALSE, FALSE);
+}
+
+void CVerbixView::OnUpdateDeleteLine(CCmdUI* pCmdUI) { pCmdUI->Enable(GetWindowTextLength() != 0); }
+
+// ---------------------------------------------------------------- clipboard
+
+void CVerbixView::OnEditCopy() {
+    CString selected = GetRichEditCtrl().GetSelText();
+    std::string text = verbix::NormalizeLineEnds(selected.GetString(),
+                                                 static_cast<size_t>(selected.GetLength()));
+    if (!::OpenClipboard(m_hWnd)) return;
+    if (HGLOBAL block = NewTextBlock(text.data(), text.size())) PutTextOnClipboard(block);
+    ::CloseClipboard();
+}
+
+void CVerbixView::OnAppendToClipboard() {
+    if (!IsClipboardFormatAvailable(CF_TEXT)) return;
+    CString selected = GetRichEditCtrl().GetSelText();
+    std::string text = verbix::NormalizeLineEnds(selected.GetString(),
+                                                 static_cast<size_t>(selected.GetLength()));
+    if (!::OpenClipboard(m_hWnd)) return;
+    std::string held;
+    if (!ReadTextBlock(GetClipboardData(CF_TEXT), held)) {
+        ::CloseClipboard();
+        return;
+    }
+    // No separator: the new text follows the clipboard's directly.
+    if (HGLOBAL block = NewTextBlock(held.data(), held.size(), text.data(), text.size()))
+        PutTextOnClipboard(block);
+    ::CloseClipboard();
+}
+
+void CVerbixView::OnUpdateAppendToClipboard(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(HasSelection() && IsClipboardFormatAvailable(CF_TEXT));
+}
+
+void CVerbixView::OnEditPaste() {
+    if (!::OpenClipboard(m_hWnd)) return;
+    std::string text;
+    // The text as the clipboard holds it, line ends included.
+    if (ReadTextBlock(GetClipboardData(CF_TEXT), text))
+        GetRichEditCtrl().ReplaceSel(text.c_str(), TRUE);
+    ::CloseClipboard();
+}
+
+void CVerbixView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(CountClipboardFormats() > 0 && IsClipboardFormatAvailable(CF_TEXT) &&
+                   GetRichEditCtrl().CanPaste(CF_TEXT));
+}
+
+// ---------------------------------------------------------------- Date/Time and Go To
+
+void CVerbixView::OnDateTime() {
+    CDateTimeDialog dialog(AfxGetMainWnd());
+    if (dialog.DoModal() == IDOK) GetRichEditCtrl().ReplaceSel(dialog.m_strFormat, TRUE);
+}
+
+void CVerbixView::OnGoTo() {
+    CRichEditCtrl& ctrl = GetRichEditCtrl();
+    long start = 0, end = 0;
+    ctrl.GetSel(start, end);
+    long textLength = GetWindowTextLength();
+    int line = static_cast<int>(ctrl.LineFromChar(start));
+    long lineStart = ctrl.LineIndex(line);
+
+    CGoToDialog dialog;
+    dialog.m_nLineCount = ctrl.GetLineCount();
+    dialog.m_nTextLength = static_cast<int>(textLength);
+    dialog.m_nLineLength =
+        static_cast<int>(verbix::GoToLineLength(lineStart, ctrl.LineIndex(line + 1), textLength));
+    if (dialog.DoModal() != IDOK) return;
+
+    long caret = 0;
+    switch (dialog.m_nMode) {
+    case static_cast<int>(verbix::GoToMode::Line):
+        caret = ctrl.LineIndex(static_cast<int>(dialog.m_lValue - 1));
+        break;
+    case static_cast<int>(verbix::GoToMode::Character):
+    case static_cast<int>(verbix::GoToMode::Column):
+        caret = verbix::GoToCaret(static_cast<verbix::GoToMode>(dialog.m_nMode), dialog.m_lValue,
+                                  lineStart);
+        break;
+    default:
+        return;
+    }
+    ctrl.SetSel(caret, caret);
+}
+
+void CVerbixView::OnUpdateGoTo(CCmdUI* pCmdUI) { pCmdUI->Enable(GetWindowTextLength() > 1); }
+
+// ---------------------------------------------------------------- Undo and Redo
+
+void CVerbixView::OnEditUndo() {
+    CDocument* doc = CRichEditView::GetDocument();
+    BOOL modified = doc ? doc->IsModified() : FALSE;
+    CRichEditView::OnEditUndo();
+    if (doc) doc->SetModifiedFlag(modified);
+}
+
+void CVerbixView::OnEditRedo() {
+    CDocument* doc = CRichEditView::GetDocument();
+    BOOL modified = doc ? doc->IsModified() : FALSE;
+    SendMessage(EM_REDO, 0, 0);
+    if (doc) doc->SetModifiedFlag(modified);
+}
+
+void CVerbixView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
+    BOOL canUndo = SendMessage(EM_CANUNDO, 0, 0) != 0;
+    if (UsesRichEdit20()) {
+        int type = canUndo ? static_cast<int>(SendMessage(EM_GETUNDONAME, 0, 0)) : 0;
+        CString label;
+        label.LoadString(verbix::UndoLabelId(type));
+        pCmdUI->SetText(label);
+    }
+    pCmdUI->Enable(canUndo);
+}
+
+void CVerbixView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
+    if (UsesRichEdit20()) {
+        BOOL canRedo = SendMessage(EM_CANREDO, 0, 0) != 0;
+        int type = canRedo ? static_cast<int>(SendMessage(EM_GETREDONAME, 0, 0)) : 0;
+        CString label;
+        label.LoadString(verbix::RedoLabelId(type));
+        pCmdUI->SetText(label);
+        pCmdUI->Enable(canRedo);
+        return;
+    }
+    // Rich Edit 1.0 has a single undo level and no redo: the item goes from the menu that
+    // is being updated (the Edit menu or the context menu), by its position.
+    pCmdUI->Enable(FALSE);
+    if (pCmdUI->m_pMenu) pCmdUI->m_pMenu->DeleteMenu(pCmdUI->m_nIndex, MF_BYPOSITION);
+}
