@@ -34,7 +34,15 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM lPa
     if (!pDlg) pDlg = (CDialog*)lParam;
     if (!pDlg) return TRUE;
     try {
-        return pDlg->OnInitDialog();
+        // A dialog that its initialisation did not move is centred on its owner.
+        RECT before{};
+        ::GetWindowRect(hWnd, &before);
+        INT_PTR result = pDlg->OnInitDialog();
+        RECT after{};
+        ::GetWindowRect(hWnd, &after);
+        if (!(::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD) && EqualRect(&before, &after))
+            pDlg->CenterWindow();
+        return result;
     } catch (CException* e) {
         e->Delete();
     } catch (...) {
