@@ -1,5 +1,5 @@
 // The Date and Time dialog (resource 151): the local time in every short date, long date and
-// time format of the user's locale, for the view's Date/Time command (Part 3.2).
+// time format of the user's locale, for the view's Date/Time command.
 #pragma once
 #include "classlib.h"
 

@@ -1,5 +1,5 @@
 // The Go To dialog (resource 152): what to go to (Line, Character, Column) and the value,
-// checked against the bounds the view computed (Part 3.2).
+// checked against the bounds the view computed.
 #pragma once
 #include "classlib.h"
 

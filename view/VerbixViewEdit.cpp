@@ -1,4 +1,4 @@
-// The editing commands of the view (Part 3.2): the four case conversions, Delete Line, the
+// The editing commands of the view: the four case conversions, Delete Line, the
 // plain-text Copy and Paste, Append to Clipboard, Date/Time, Go To, and Undo and Redo with
 // their labels. Every replacement goes through EM_REPLACESEL with can-undo TRUE, so each
 // command is one undoable step of the control.
@@ -19,8 +19,8 @@ namespace {
 // The lead-byte test of the ANSI code page, for the byte-wise case commands.
 bool IsAnsiLeadByte(unsigned char c) { return IsDBCSLeadByte(c) != FALSE; }
 
-// A moveable shared block holding the bytes and a terminating zero (the clipboard wants
-// GMEM_MOVEABLE; GMEM_DDESHARE as the Part names it), or null.
+// A moveable shared block (GMEM_MOVEABLE | GMEM_DDESHARE, as the clipboard wants) holding the
+// bytes and a terminating zero, or null.
 HGLOBAL NewTextBlock(const char* first, size_t firstLength, const char* second = nullptr,
                      size_t secondLength = 0) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, firstLength + secondLength + 1);

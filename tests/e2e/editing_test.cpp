@@ -1,4 +1,4 @@
-// The editing commands of the view (Part 3.2) through the real program: the case commands,
+// The editing commands of the view through the real program: the case commands,
 // Delete Line, Copy, Append to Clipboard and Paste against the shared clipboard, the Go To
 // and Date and Time dialogs, and the Undo and Redo items of the Edit menu.
 #include <windows.h>
@@ -18,7 +18,7 @@
 namespace e2e {
 namespace {
 
-// Command ids of the Part.
+// Command ids of the editing commands.
 constexpr int kLower = 32809;
 constexpr int kUpper = 32808;
 constexpr int kToggleCase = 32812;
