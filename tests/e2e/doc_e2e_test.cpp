@@ -12,19 +12,6 @@ constexpr int kRecentFile2 = 57617;
 
 class DocumentSave : public EditorScenario {
 protected:
-    void Open(const std::string& path) {
-        ASSERT_TRUE(StartEditor("\"" + path + "\""));
-        Sync();
-    }
-
-    // Makes the document modified without changing its text.
-    void TouchText() {
-        Type("#");
-        PostKey(Edit(), VK_LEFT);
-        PostKey(Edit(), VK_DELETE);
-        Sync();
-    }
-
     // The editor's temporary files ("vbx*.tmp") in a folder.
     static std::vector<std::string> TempFilesIn(const std::string& folder) {
         std::vector<std::string> names;
@@ -49,7 +36,7 @@ TEST_F(DocumentSave, NulBytesSurviveLoadAndSave) {
     const std::string bytes("\0lead\nmid\0dle\n\0\0\ntail\0", 22);
     std::string path = InDir("zeros.txt");
     ASSERT_TRUE(WriteFileBytes(path, bytes));
-    Open(path);
+    OpenInEditor(path);
     TouchText();
     Command(kFileSave);
     EXPECT_EQ(ReadFileBytes(path), bytes);
@@ -63,7 +50,7 @@ TEST_F(DocumentSave, SaveKeepsAttributesAndLeavesNoTemporaryFiles) {
     ASSERT_TRUE(WriteFileBytes(path, "text\n"));
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
     const std::vector<std::string> tempBefore = TempFilesIn(SystemTempDir());
-    Open(path);
+    OpenInEditor(path);
     Type("new ");
     Command(kFileSave);
     EXPECT_EQ(ReadFileBytes(path), "new text\n");
@@ -82,7 +69,7 @@ TEST_F(DocumentSave, ReadOnlyYesClearsAttributeThenSaves) {
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
     WIN32_FILE_ATTRIBUTE_DATA before, after;
     ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &before));
-    Open(path);
+    OpenInEditor(path);
     PostChars(Edit(), "z");
     HWND box = Box();
     ASSERT_NE(box, nullptr);
@@ -110,7 +97,7 @@ TEST_F(DocumentSave, ReadOnlyYesClearsAttributeThenSaves) {
 TEST_F(DocumentSave, LoneCrInTextKeepsTheNextCharacter) {
     std::string path = InDir("unix.txt");
     ASSERT_TRUE(WriteFileBytes(path, "end\n"));
-    Open(path);
+    OpenInEditor(path);
     SendMessageA(Edit(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("a\rb"));
     Sync();
     Command(kFileSave);
@@ -128,7 +115,7 @@ TEST_F(DocumentSave, SaveOnCloseKeepsTheDocumentsOwnFormat) {
     ASSERT_TRUE(WriteFileBytes(pc, "p1\r\np2\r\n"));
     ASSERT_TRUE(RegSetString(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\Recent File List",
                              "File1", pc));
-    Open(unix);
+    OpenInEditor(unix);
     Type("x");
     Command(kRecentFile2);  // the PC file in a second window, now the active one
     Sync();
@@ -149,7 +136,7 @@ TEST_F(DocumentSave, FullDiskReportsAndKeepsOriginal) {
         GTEST_SKIP() << "VERBIX_FULL_DIR not set";
     std::string path = JoinPath(full, "full.txt");
     ASSERT_TRUE(WriteFileBytes(path, "small\n"));
-    Open(path);
+    OpenInEditor(path);
     // More text than the file system can take.
     std::string big(200 * 1024, 'x');
     SendMessageA(Edit(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(big.c_str()));

@@ -12,21 +12,6 @@ constexpr int kRecentFile2 = 57617;
 
 class Document : public EditorScenario {
 protected:
-    // Opens path in a fresh editor and waits until it is shown.
-    void Open(const std::string& path) {
-        ASSERT_TRUE(StartEditor("\"" + path + "\""));
-        Sync();
-    }
-
-    // Types one character at the start and deletes it again, so the document is modified but
-    // its text is as loaded.
-    void TouchText() {
-        Type("#");
-        PostKey(Edit(), VK_LEFT);
-        PostKey(Edit(), VK_DELETE);
-        Sync();
-    }
-
     // The names in the scenario folder other than the given ones (left-over temporary files).
     std::vector<std::string> OtherFiles(const std::vector<std::string>& known) {
         std::vector<std::string> others;
@@ -60,7 +45,7 @@ TEST_F(Document, LineEndsLoadAsCrLfAndSaveBackByteForByte) {
         SCOPED_TRACE(c.name);
         std::string path = InDir(c.name);
         ASSERT_TRUE(WriteFileBytes(path, c.file));
-        Open(path);
+        OpenInEditor(path);
         EXPECT_EQ(Text(), c.editor);
         TouchText();
         Command(kFileSave);
@@ -79,7 +64,7 @@ TEST_F(Document, PcFileAfterUnixFileSavesCrLf) {
     ASSERT_TRUE(WriteFileBytes(pc, "p1\r\np2\r\n"));
     ASSERT_TRUE(RegSetString(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\Recent File List",
                              "File1", pc));
-    Open(unix);
+    OpenInEditor(unix);
     Command(kRecentFile2);  // the PC file, now second in the recent list
     Sync();
     EXPECT_EQ(Text(), "p1\r\np2\r\n");
@@ -101,7 +86,7 @@ TEST_F(Document, LogStampRules) {
         SCOPED_TRACE(c.name);
         std::string path = InDir(c.name);
         ASSERT_TRUE(WriteFileBytes(path, c.bytes));
-        Open(path);
+        OpenInEditor(path);
         std::string text = Text();
         bool marked = Caption().find(" *") != std::string::npos;
         EXPECT_EQ(marked, c.stamped) << Caption();
@@ -131,7 +116,7 @@ TEST_F(Document, BackupReplacesOlderBak) {
     std::string path = InDir("a.txt");
     ASSERT_TRUE(WriteFileBytes(path, "line\n"));
     ASSERT_TRUE(WriteFileBytes(InDir("a.bak"), "old backup"));
-    Open(path);
+    OpenInEditor(path);
     Type("new ");
     Command(kFileSave);
     EXPECT_EQ(ReadFileBytes(path), "new line\n");
@@ -143,7 +128,7 @@ TEST_F(Document, ReadOnlyFileAsksThenRefusesWriteAccess) {
     std::string path = InDir("ro.txt");
     ASSERT_TRUE(WriteFileBytes(path, "locked"));
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    Open(path);
+    OpenInEditor(path);
     PostChars(Edit(), "z");
     HWND box = Box();
     ASSERT_NE(box, nullptr);
@@ -191,7 +176,7 @@ TEST_F(Document, FileHeldForWritingDoesNotLoad) {
 TEST_F(Document, FailedSaveKeepsOriginal) {
     std::string path = InDir("keep.txt");
     ASSERT_TRUE(WriteFileBytes(path, "original\r\n"));
-    Open(path);
+    OpenInEditor(path);
     // Another program now holds the file without letting anyone write, replace or delete it.
     HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "scenario.h"
 
@@ -37,6 +38,35 @@ protected:
         editor_ = &Start(commandLine);
         if (!editor_->Started()) return nullptr;
         return WaitForDialog(editor_->Id(), kAppearMs);
+    }
+
+    // Starts the editor on a file and waits until it is shown.
+    void OpenInEditor(const std::string& path) {
+        ASSERT_TRUE(StartEditor("\"" + path + "\""));
+        Sync();
+    }
+
+    // Types one character at the start and deletes it again: the document is modified, its
+    // text is as loaded.
+    void TouchText() {
+        Type("#");
+        PostKey(Edit(), VK_LEFT);
+        PostKey(Edit(), VK_DELETE);
+        Sync();
+    }
+
+    // The stored file types are exactly these, in order.
+    void ExpectFilters(const std::vector<std::string>& expected) {
+        DWORD number = 0;
+        ASSERT_TRUE(GetSetting("Filters", "Number", &number));
+        EXPECT_EQ(number, expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            std::string filter;
+            EXPECT_TRUE(GetSettingString("Filters", std::to_string(i), &filter)) << i;
+            EXPECT_EQ(filter, expected[i]) << i;
+        }
+        std::string extra;
+        EXPECT_FALSE(GetSettingString("Filters", std::to_string(expected.size()), &extra));
     }
 
     Process& Editor() { return *editor_; }

@@ -154,14 +154,7 @@ TEST_F(EditorStart, MDIStartsWithOrWithoutEmptyDocument) {
 TEST_F(EditorStart, EmptyProfileWritesDefaultFilters) {
     ASSERT_TRUE(StartEditor());
     Sync();
-    DWORD number = 0;
-    ASSERT_TRUE(GetSetting("Filters", "Number", &number));
-    EXPECT_EQ(number, 2u);
-    std::string filter;
-    ASSERT_TRUE(GetSettingString("Filters", "0", &filter));
-    EXPECT_EQ(filter, "Text Files (*.txt)");
-    ASSERT_TRUE(GetSettingString("Filters", "1", &filter));
-    EXPECT_EQ(filter, "All Files (*.*)");
+    ExpectFilters({"Text Files (*.txt)", "All Files (*.*)"});
 }
 
 }  // namespace

@@ -49,14 +49,7 @@ TEST_F(Settings, StaleFilterEntriesAreOverwritten) {
     ASSERT_TRUE(RegSetString(HKEY_CURRENT_USER, key, "1", "Stale (*.x;*.y)"));
     ASSERT_TRUE(StartEditor());
     Sync();
-    DWORD number = 0;
-    ASSERT_TRUE(GetSetting("Filters", "Number", &number));
-    EXPECT_EQ(number, 2u);
-    std::string filter;
-    ASSERT_TRUE(GetSettingString("Filters", "0", &filter));
-    EXPECT_EQ(filter, "Text Files (*.txt)");
-    ASSERT_TRUE(GetSettingString("Filters", "1", &filter));
-    EXPECT_EQ(filter, "All Files (*.*)");
+    ExpectFilters({"Text Files (*.txt)", "All Files (*.*)"});
 }
 
 // A non-zero "Number" leaves the user's file types alone.
@@ -66,13 +59,7 @@ TEST_F(Settings, ExistingFilterEntriesAreKept) {
     ASSERT_TRUE(RegSetString(HKEY_CURRENT_USER, key, "0", "Logs (*.log)"));
     ASSERT_TRUE(StartEditor());
     Sync();
-    DWORD number = 0;
-    ASSERT_TRUE(GetSetting("Filters", "Number", &number));
-    EXPECT_EQ(number, 1u);
-    std::string filter;
-    ASSERT_TRUE(GetSettingString("Filters", "0", &filter));
-    EXPECT_EQ(filter, "Logs (*.log)");
-    EXPECT_FALSE(GetSettingString("Filters", "1", &filter));
+    ExpectFilters({"Logs (*.log)"});
 }
 
 // A stored "MRUSize" outside 0..16 is brought into the range: the running length (the check
