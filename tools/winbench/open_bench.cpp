@@ -80,11 +80,15 @@ HWND FindEditor(HWND parent) {
 // answers; the time from the start, or -1.
 double TimeOpen(const std::string& commandLine, const char* frameClass, size_t length,
                 bool anyProcess = false) {
+    if (anyProcess) KillProcessesWithWindowClass(frameClass);  // nothing left from before
     double t0 = NowMs();
     Process p = Process::Start(commandLine);
-    if (!p.Started()) return -1;
+    if (!p.Started()) {
+        fprintf(stderr, "cannot start %s: error %lu\n", commandLine.c_str(), p.StartError());
+        return -1;
+    }
     double result = -1;
-    for (int i = 0; i < 6000 && result < 0; ++i) {
+    for (int i = 0; i < 3000 && result < 0; ++i) {
         // The system editor may run in another process than the one started (a launcher
         // stub), so its window is looked for in every process.
         HWND frame = FindTopLevel(anyProcess ? 0 : p.Id(), frameClass, nullptr);
@@ -97,11 +101,21 @@ double TimeOpen(const std::string& commandLine, const char* frameClass, size_t l
         }
         Sleep(10);
     }
+    if (result < 0) {
+        HWND frame = FindTopLevel(anyProcess ? 0 : p.Id(), frameClass, nullptr);
+        HWND edit = frame ? FindEditor(frame) : nullptr;
+        fprintf(stderr, "%s: no %s window holding %zu characters (window %p, text %d)\n",
+                commandLine.c_str(), frameClass, length, static_cast<void*>(frame),
+                edit ? GetWindowTextLengthA(edit) : -1);
+    }
     p.Kill();
     if (anyProcess)
         if (HWND frame = FindTopLevel(0, frameClass, nullptr)) KillProcessId(WindowProcessId(frame));
     return result;
 }
+
+// The better of a best time so far and a new one; -1 (a failed run) never counts.
+double Better(double best, double t) { return t >= 0 && (best < 0 || t < best) ? t : best; }
 
 }  // namespace
 
@@ -113,29 +127,34 @@ int main(int argc, char** argv) {
     if (sizes.empty()) sizes = {1, 8};
     TempDir dir("bench");
     std::string verbix = "\"" + ProgramPath("verbix.exe") + "\"";
+    // The system's editor by its full path: a bare "notepad.exe" would find our own launcher
+    // beside this program first.
+    char windows[MAX_PATH];
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    std::string notepad = "\"" + JoinPath(windows, "notepad.exe") + "\"";
     for (size_t mb : sizes) {
         std::string text = MakeText(mb << 20);
         std::string path = dir / ("bench" + std::to_string(mb) + ".txt");
         WriteFileBytes(path, text);
         int runs = mb == 1 ? 3 : 1;
-        double raw1 = 1e30, raw2 = 1e30, ed = 1e30, np = 1e30;
+        double raw1 = -1, raw2 = -1, ed = -1, np = -1;
         for (int i = 0; i < runs; ++i) {
-            raw1 = std::min(raw1, RawStreamIn("riched32.dll", "RICHEDIT", text));
-            raw2 = std::min(raw2, RawStreamIn("riched20.dll", "RichEdit20A", text));
+            raw1 = Better(raw1, RawStreamIn("riched32.dll", "RICHEDIT", text));
+            raw2 = Better(raw2, RawStreamIn("riched20.dll", "RichEdit20A", text));
             ResetUserProfile();
-            ed = std::min(ed, TimeOpen(verbix + " \"" + path + "\"", "VerbixNewClass", text.size()));
-            np = std::min(np, TimeOpen("notepad.exe \"" + path + "\"", "Notepad", text.size(), true));
+            ed = Better(ed, TimeOpen(verbix + " \"" + path + "\"", "VerbixNewClass", text.size()));
+            np = Better(np, TimeOpen(notepad + " \"" + path + "\"", "Notepad", text.size(), true));
         }
         printf("open %zu MB: verbix %.0f ms, raw RICHEDIT stream-in %.0f ms (ratio %.2f), raw "
                "RichEdit20A %.0f ms, system notepad %.0f ms\n",
                mb, ed, raw1, ed / raw1, raw2, np);
         fflush(stdout);
     }
-    double start = 1e30, npStart = 1e30;
+    double start = -1, npStart = -1;
     for (int i = 0; i < 3; ++i) {
         ResetUserProfile();
-        start = std::min(start, TimeOpen(verbix, "VerbixNewClass", 0));
-        npStart = std::min(npStart, TimeOpen("notepad.exe", "Notepad", 0, true));
+        start = Better(start, TimeOpen(verbix, "VerbixNewClass", 0));
+        npStart = Better(npStart, TimeOpen(notepad, "Notepad", 0, true));
     }
     printf("start-up to first idle: verbix %.0f ms, system notepad %.0f ms\n", start, npStart);
     ResetUserProfile();
