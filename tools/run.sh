@@ -12,11 +12,12 @@ sample="$root/tests/fixtures/sample.txt"
 exe="$build/win/bin/verbix.exe"
 if [ -n "${DISPLAY:-}" ]; then
   wine_env_prefix
-  wine "$exe" "$sample"
+  # The editor takes a Windows path ("/..." would read as a switch).
+  wine "$exe" "$(winepath -w "$sample")"
 else
   wine_env_start_xvfb
   wine_env_prefix
-  wine "$exe" "$sample" &
+  wine "$exe" "$(winepath -w "$sample")" &
   sleep "${VERBIX_SHOT_DELAY:-6}"
   shot="$build/screenshot.png"
   "$root/tools/screenshot.sh" "$shot" >/dev/null
