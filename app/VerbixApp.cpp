@@ -9,6 +9,7 @@
 
 #include "app/CommandLineLogic.h"
 #include "app/Profile.h"
+#include "platform/win/DllSearchPath.h"
 #include "doc/VerbixDoc.h"
 #include "frame/ChildFrm.h"
 #include "frame/MainFrm.h"
@@ -27,24 +28,6 @@ const char kWindowClass[] = "VerbixNewClass";
 
 // Style of the MDI main frame: WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE.
 constexpr DWORD kMDIFrameStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
-
-// Takes the current folder out of the library search path, so that a library loaded by file
-// name (RICHED20.DLL, HHCTRL.OCX, the engines) never comes from a document's folder. The
-// system folder is given rather than "": both take the current folder's place in the search
-// order on Windows, but Wine keeps the current folder for "". Systems without the call keep
-// their search order.
-void RemoveCurrentDirFromDllSearch() {
-    typedef BOOL(WINAPI * SetDllDirectoryFn)(LPCSTR);
-    HMODULE kernel = GetModuleHandleA("kernel32.dll");
-    if (!kernel) return;
-    auto setDllDirectory =
-        reinterpret_cast<SetDllDirectoryFn>(GetProcAddress(kernel, "SetDllDirectoryA"));
-    if (!setDllDirectory) return;
-    char system[MAX_PATH];
-    UINT n = GetSystemDirectoryA(system, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) system[0] = '\0';
-    setDllDirectory(system);
-}
 
 // A value of this program's version resource, empty when missing.
 CString VersionValue(const char* name) {
@@ -88,7 +71,7 @@ CVerbixApp::CVerbixApp() = default;
 CVerbixApp::~CVerbixApp() = default;
 
 BOOL CVerbixApp::InitInstance() {
-    RemoveCurrentDirFromDllSearch();
+    verbix::RemoveCurrentDirFromDllSearch();
 
     // 1. Cursors.
     m_hcurScrollDown = LoadCursor(IDC_CUR_SCROLLDOWN);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "PreloaderLogic.h"
+#include "platform/win/DllSearchPath.h"
 #include "resource.h"
 
 namespace {
@@ -20,25 +21,6 @@ void CopyText(char* to, const char* from, int size) {
     int i = 0;
     for (; i + 1 < size && from[i]; ++i) to[i] = from[i];
     to[i] = '\0';
-}
-
-// Takes the current directory out of the library search path before loading by name, so that a
-// file in whatever folder the preloader was started from is never loaded. SetDllDirectoryA may be
-// missing (before Windows XP SP1): then the search path stays as it is. The argument is the system
-// directory rather than "": on Windows both replace the current directory's place in the search
-// order (the system directory is searched anyway), but Wine ignores "" and keeps the current
-// directory, so the system directory removes it on both.
-void RemoveCurrentDirectoryFromSearchPath() {
-    typedef BOOL(WINAPI * SetDllDirectoryFn)(LPCSTR);
-    HMODULE kernel = GetModuleHandleA("KERNEL32.DLL");
-    if (!kernel) return;
-    auto setDllDirectory =
-        reinterpret_cast<SetDllDirectoryFn>(GetProcAddress(kernel, "SetDllDirectoryA"));
-    if (!setDllDirectory) return;
-    char system[MAX_PATH];
-    UINT n = GetSystemDirectoryA(system, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) system[0] = '\0';
-    setDllDirectory(system);
 }
 
 // The window procedure: WM_DESTROY ends the message loop with 0, the rest is default processing.
@@ -92,7 +74,7 @@ UINT Run() {
     ShowWindow(window, SW_HIDE);
     UpdateWindow(window);
 
-    RemoveCurrentDirectoryFromSearchPath();
+    verbix::RemoveCurrentDirFromDllSearch();
     HMODULE libraries[kLibraryCount];
     for (int i = 0; i < kLibraryCount; ++i) libraries[i] = LoadLibraryA(kLibraries[i]);
 
