@@ -3,23 +3,6 @@
 
 namespace launcher {
 
-namespace {
-// A blank between the program name and the arguments.
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-}  // namespace
-
-const char* SkipProgramName(const char* p) {
-    if (*p == '"') {
-        ++p;
-        while (*p && *p != '"') ++p;
-        if (*p == '"') ++p;
-    } else {
-        while (*p && !IsBlank(*p)) ++p;
-    }
-    while (IsBlank(*p)) ++p;
-    return p;
-}
-
 bool BuildCommandLine(char* out, std::size_t size, const char* program, bool quote, const char* args) {
     std::size_t n = 0;
     // Appends one byte while a byte stays free for the zero.

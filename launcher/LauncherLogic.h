@@ -1,6 +1,7 @@
 // The launcher's command-line work, free of Windows headers and of the C run-time,
 // so that it compiles natively as well as for Windows.
 #pragma once
+#include "platform/win/CommandArgs.h"
 #include <cstddef>
 
 namespace launcher {
@@ -8,9 +9,7 @@ namespace launcher {
 // Size of the command line the launcher builds, terminating zero included.
 constexpr std::size_t kCommandLineSize = 4096;
 
-// Returns the arguments of a whole command line: what follows the program name (in double quotes
-// or up to the first blank) and the blanks (spaces and tabs) after it; points at the zero when empty.
-const char* SkipProgramName(const char* commandLine);
+using verbix::SkipProgramName;
 
 // Writes program (in double quotes when quote is set), then, when args is not empty, one blank and
 // args, into out of size bytes. When the result and its zero do not fit, out becomes empty and the

@@ -1,12 +1,11 @@
 // The preloader's command-line test, free of Windows headers and of any run-time
 // library: kindlex has none, so these functions use nothing but the language.
 #pragma once
+#include "platform/win/CommandArgs.h"
 
 namespace preloader {
 
-// Returns the arguments of a whole command line: what follows the program name (in double quotes
-// or up to the first blank) and the blanks (spaces and tabs) after it.
-const char* SkipProgramName(const char* commandLine);
+using verbix::SkipProgramName;
 
 // True when text contains word anywhere (case-sensitive).
 bool Contains(const char* text, const char* word);
