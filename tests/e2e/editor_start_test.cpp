@@ -157,5 +157,24 @@ TEST_F(EditorStart, EmptyProfileWritesDefaultFilters) {
     ExpectFilters({"Text Files (*.txt)", "All Files (*.*)"});
 }
 
+// A right click opens the editing context menu at once and does not move the caret.
+TEST_F(EditorStart, RightClickShowsContextMenuWithoutMovingCaret) {
+    std::string path = InDir("menu.txt");
+    ASSERT_TRUE(WriteFileBytes(path, "first line\r\nsecond line"));
+    ASSERT_TRUE(StartEditor("\"" + path + "\""));
+    Sync();
+    HWND edit = Edit();
+    ASSERT_NE(edit, nullptr);
+    LRESULT before = SendMessageA(edit, EM_GETSEL, 0, 0);
+    PostMessageA(edit, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(60, 30));
+    HWND menu = WaitForTopLevel(Editor().Id(), "#32768", nullptr, kAppearMs);
+    ASSERT_NE(menu, nullptr) << "no popup menu";
+    EXPECT_TRUE(IsWindowVisible(menu));
+    PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(WaitForWindowGone(menu, kAppearMs) || !IsWindowVisible(menu));
+    Sync();
+    EXPECT_EQ(SendMessageA(edit, EM_GETSEL, 0, 0), before);
+}
+
 }  // namespace
 }  // namespace e2e
