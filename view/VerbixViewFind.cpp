@@ -22,6 +22,17 @@ public:
     AppWaitCursor& operator=(const AppWaitCursor&) = delete;
 };
 
+// Keeps a search's text and options in the process-wide find state, for F3 and the next dialog;
+// a null replacement leaves the stored one as it is.
+void RememberSearch(CRichEditFindState& state, LPCSTR find, LPCSTR replace, BOOL bCase,
+                    BOOL bWord, BOOL bNext) {
+    state.strFind = find;
+    if (replace) state.strReplace = replace;
+    state.bCase = bCase;
+    state.bWord = bWord;
+    state.bNext = bNext;
+}
+
 }  // namespace
 
 // One search step. A selection that is not empty (usually the last match) makes the search
@@ -74,10 +85,7 @@ void CVerbixView::OnFindNext(LPCSTR lpszFind, BOOL bNext, BOOL bCase, BOOL bWord
     // hidden buttons may report neither direction).
     if (!UsesRichEdit20()) bNext = TRUE;
     CRichEditFindState& state = GetFindState();
-    state.strFind = lpszFind;
-    state.bCase = bCase;
-    state.bWord = bWord;
-    state.bNext = bNext;
+    RememberSearch(state, lpszFind, nullptr, bCase, bWord, bNext);
     BOOL found;
     {
         AppWaitCursor wait;
@@ -95,11 +103,7 @@ void CVerbixView::OnReplaceSel(LPCSTR lpszFind, BOOL bNext, BOOL bCase, BOOL bWo
                                LPCSTR lpszReplace) {
     if (!UsesRichEdit20()) bNext = TRUE;
     CRichEditFindState& state = GetFindState();
-    state.strFind = lpszFind;
-    state.strReplace = lpszReplace;
-    state.bCase = bCase;
-    state.bWord = bWord;
-    state.bNext = bNext;
+    RememberSearch(state, lpszFind, lpszReplace, bCase, bWord, bNext);
     BOOL found;
     {
         AppWaitCursor wait;
@@ -117,11 +121,7 @@ void CVerbixView::OnReplaceSel(LPCSTR lpszFind, BOOL bNext, BOOL bCase, BOOL bWo
 // behind the text just inserted, so a replacement that holds the find text cannot loop.
 void CVerbixView::OnReplaceAll(LPCSTR lpszFind, LPCSTR lpszReplace, BOOL bCase, BOOL bWord) {
     CRichEditFindState& state = GetFindState();
-    state.strFind = lpszFind;
-    state.strReplace = lpszReplace;
-    state.bCase = bCase;
-    state.bWord = bWord;
-    state.bNext = TRUE;
+    RememberSearch(state, lpszFind, lpszReplace, bCase, bWord, TRUE);
 
     AppWaitCursor wait;
     CRichEditCtrl& ctrl = GetRichEditCtrl();
