@@ -144,15 +144,8 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeV
         bCreated = TRUE;
     }
     if (!pFrame) {
-        BOOL bAutoDelete = pDocument->m_bAutoDelete;
-        pDocument->m_bAutoDelete = FALSE;   // not while the frame is being made
-        pFrame = CreateNewFrame(pDocument, nullptr);
-        pDocument->m_bAutoDelete = bAutoDelete;
-        if (!pFrame) {
-            AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
-            delete pDocument;
-            return nullptr;
-        }
+        pFrame = CreateFrameForOpening(pDocument);
+        if (!pFrame) return nullptr;
     }
     if (!lpszPathName) {
         SetDefaultTitle(pDocument);
@@ -184,6 +177,18 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeV
     if (bCreated && pThread && !pThread->m_pMainWnd) pThread->m_pMainWnd = pFrame;
     InitialUpdateFrame(pFrame, pDocument, bMakeVisible);
     return pDocument;
+}
+
+CFrameWnd* CDocTemplate::CreateFrameForOpening(CDocument* pDocument) {
+    BOOL bAutoDelete = pDocument->m_bAutoDelete;
+    pDocument->m_bAutoDelete = FALSE;   // not while the frame is being made
+    CFrameWnd* pFrame = CreateNewFrame(pDocument, nullptr);
+    pDocument->m_bAutoDelete = bAutoDelete;
+    if (!pFrame) {
+        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+        delete pDocument;
+    }
+    return pFrame;
 }
 
 void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument) { pDocument->SetTitle(AfxLoadFrameworkString(AFX_IDS_UNTITLED)); }
@@ -226,15 +231,8 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeVi
         AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
         return nullptr;
     }
-    BOOL bAutoDelete = pDocument->m_bAutoDelete;
-    pDocument->m_bAutoDelete = FALSE;
-    CFrameWnd* pFrame = CreateNewFrame(pDocument, nullptr);
-    pDocument->m_bAutoDelete = bAutoDelete;
-    if (!pFrame) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
-        delete pDocument;
-        return nullptr;
-    }
+    CFrameWnd* pFrame = CreateFrameForOpening(pDocument);
+    if (!pFrame) return nullptr;
     if (!lpszPathName) {
         SetDefaultTitle(pDocument);
         if (!bMakeVisible) pDocument->m_bEmbedded = TRUE;

@@ -30,6 +30,9 @@ public:
     virtual void SetDefaultTitle(CDocument* pDocument) = 0;
     virtual CDocument* CreateNewDocument();
     virtual CFrameWnd* CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther);
+    // A new frame for a document that is being opened; on failure the user is told, the
+    // document is deleted and the result is nullptr.
+    CFrameWnd* CreateFrameForOpening(CDocument* pDocument);
     virtual void InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible = TRUE);
     virtual BOOL SaveAllModified();
     virtual void CloseAllDocuments(BOOL bEndSession);

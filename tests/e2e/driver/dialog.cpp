@@ -27,59 +27,63 @@ HWND IconControl(HWND dialog) {
     return nullptr;
 }
 
+// A w x h, 32-bit, top-row-first picture selected into a memory context compatible with the
+// screen; its pixels are readable and writable through Bits() while it lives.
+class ScreenPicture {
+public:
+    ScreenPicture(int w, int h) : screen_(GetDC(nullptr)), memory_(CreateCompatibleDC(screen_)) {
+        BITMAPINFO info;
+        ZeroMemory(&info, sizeof info);
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        bitmap_ = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        old_ = SelectObject(memory_, bitmap_);
+    }
+    ~ScreenPicture() {
+        SelectObject(memory_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(memory_);
+        ReleaseDC(nullptr, screen_);
+    }
+    ScreenPicture(const ScreenPicture&) = delete;
+    ScreenPicture& operator=(const ScreenPicture&) = delete;
+    HDC Screen() const { return screen_; }
+    HDC Memory() const { return memory_; }
+    DWORD* Bits() const { return static_cast<DWORD*>(bits_); }
+    // The pixels without their unused top byte.
+    std::vector<DWORD> Pixels(size_t count) const {
+        GdiFlush();
+        std::vector<DWORD> pixels(count);
+        for (size_t i = 0; i < count; ++i) pixels[i] = Bits()[i] & 0xFFFFFF;
+        return pixels;
+    }
+
+private:
+    HDC screen_;
+    HDC memory_;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    void* bits_ = nullptr;
+};
+
 // A w x h pixel copy of the screen at (x, y), 32 bits per pixel, top row first.
 std::vector<DWORD> CaptureScreen(int x, int y, int w, int h) {
-    std::vector<DWORD> pixels(static_cast<size_t>(w) * h);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info;
-    ZeroMemory(&info, sizeof info);
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, w, h, screen, x, y, SRCCOPY);
-    GdiFlush();
-    const DWORD* p = static_cast<const DWORD*>(bits);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = p[i] & 0xFFFFFF;
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
+    ScreenPicture picture(w, h);
+    BitBlt(picture.Memory(), 0, 0, w, h, picture.Screen(), x, y, SRCCOPY);
+    return picture.Pixels(static_cast<size_t>(w) * h);
 }
 
 // An icon drawn at (0, 0) of a w x h picture filled with background, as CaptureScreen lays it out.
 std::vector<DWORD> RenderIcon(HICON icon, int w, int h, DWORD background) {
-    std::vector<DWORD> pixels(static_cast<size_t>(w) * h);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info;
-    ZeroMemory(&info, sizeof info);
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    DWORD* p = static_cast<DWORD*>(bits);
-    for (size_t i = 0; i < pixels.size(); ++i) p[i] = background;
-    DrawIconEx(memory, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
-    GdiFlush();
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = p[i] & 0xFFFFFF;
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
+    ScreenPicture picture(w, h);
+    size_t count = static_cast<size_t>(w) * h;
+    for (size_t i = 0; i < count; ++i) picture.Bits()[i] = background;
+    DrawIconEx(picture.Memory(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+    return picture.Pixels(count);
 }
 
 // Number of pixels in which two pictures of the same size differ.
