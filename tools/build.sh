@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VERBIX_BUILD:-$root/build}
-jobs=$(nproc)
+jobs=${VERBIX_JOBS:-$(nproc)}
 cmake -S "$root" -B "$build/win" -DCMAKE_TOOLCHAIN_FILE="$root/tools/mingw32.cmake" \
       -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/win" -j "$jobs"
