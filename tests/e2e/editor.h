@@ -18,6 +18,9 @@ protected:
     void SetUp() override {
         leftoverClasses_.push_back(kFrameClass);
         Scenario::SetUp();
+        // A fresh prefix fails the start-up association check; scenarios of that check delete
+        // the value again.
+        ASSERT_TRUE(SetSetting("General", "CheckAssociation", 0));
     }
 
     // Starts verbix.exe with the arguments (appended after its quoted path); true when its
