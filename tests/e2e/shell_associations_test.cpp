@@ -113,8 +113,8 @@ TEST_F(Associations, YesWritesEveryChoiceThenCheckNowThenRevert) {
     EXPECT_TRUE(SameName(link.target, exe)) << link.target;
     EXPECT_EQ(link.arguments, "");
     EXPECT_EQ(link.description, "Verbix");
-    EXPECT_EQ(ReadFileBytes(SystemEditorPath()), ReadFileBytes(ProgramPath("Notepad.exe")));
-    EXPECT_EQ(ReadFileBytes(EditorBackupPath()), original);
+    EXPECT_TRUE(ReadFileBytes(SystemEditorPath()) == ReadFileBytes(ProgramPath("Notepad.exe")));
+    EXPECT_TRUE(ReadFileBytes(EditorBackupPath()) == original);
     std::string location;
     EXPECT_TRUE(RegGetString(HKEY_LOCAL_MACHINE, kGeneralMachineKey, "Exe Location", &location));
     EXPECT_EQ(location, exe);
@@ -137,7 +137,8 @@ TEST_F(Associations, YesWritesEveryChoiceThenCheckNowThenRevert) {
     ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
 
     // Revert: the system editor's commands everywhere, the extras gone, no message.
-    Command(kRevertToNotepad);
+    PostCommandToFrame(kRevertToNotepad);
+    Sync();
     EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Value(EditKey(i)), "NOTEPAD \"%1\"") << i;
@@ -151,7 +152,7 @@ TEST_F(Associations, YesWritesEveryChoiceThenCheckNowThenRevert) {
     EXPECT_FALSE(RegKeyExists(HKEY_CLASSES_ROOT, EditKey(5)));
     EXPECT_FALSE(RegKeyExists(HKEY_LOCAL_MACHINE, kAppPathsKey));
     EXPECT_FALSE(PathExists(SendToShortcutPath()));
-    EXPECT_EQ(ReadFileBytes(SystemEditorPath()), original);
+    EXPECT_TRUE(ReadFileBytes(SystemEditorPath()) == original);
     EXPECT_FALSE(PathExists(EditorBackupPath()));
     EXPECT_TRUE(RegGetString(HKEY_LOCAL_MACHINE, kGeneralMachineKey, "Exe Location", &location));
     EXPECT_FALSE(RegValueExists(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\General",

@@ -50,6 +50,7 @@ protected:
     void SetUp() override {
         guard_.reset(new ShellStateGuard);
         ASSERT_TRUE(guard_->EditorWasIntact()) << "the system editor is not the system32 copy";
+        ASSERT_FALSE(PathExists(EditorBackupPath())) << "a backup of the system editor exists";
         EditorScenario::SetUp();
         ASSERT_TRUE(RegDeleteValueAt(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\General",
                                      "CheckAssociation"));
@@ -63,11 +64,11 @@ protected:
     }
 
     // The editor's program path as it reports it itself.
-    static std::string Exe() { return ProgramPath("verbix.exe"); }
+    std::string Exe() const { return EditorProgram(); }
     static std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
     // A class with its editor verb and print commands (either may be left out).
-    static void MakeClass(int i, const std::string& open, const std::string& print) {
+    void MakeClass(int i, const std::string& open, const std::string& print) {
         if (!open.empty()) {
             ASSERT_TRUE(RegSetString(HKEY_CLASSES_ROOT, EditKey(i), "", open));
         }

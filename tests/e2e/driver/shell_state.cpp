@@ -202,6 +202,12 @@ bool MendSystemEditor() {
 }
 
 ShellStateGuard::ShellStateGuard() {
+    // A run that ended without its guard may have left the launcher in place with a backup:
+    // both go, as a fresh prefix has neither.
+    bool same = false;
+    std::string editor = ReadFileBytes(SystemEditorPath(), &same);
+    same = same && editor == ReadFileBytes(System32EditorPath());
+    if (!same) DeleteFileA(EditorBackupPath().c_str());
     editorIntact_ = MendSystemEditor();
     for (const auto& k : Keys()) trees_.push_back(RegReadTree(k.first, k.second));
     for (const std::string& path : {SendToShortcutPath(), PreloadShortcutPath(), EditorBackupPath()}) {

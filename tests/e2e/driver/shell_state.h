@@ -72,7 +72,8 @@ bool ToggleCheckListItem(HWND list, int index);
 // Copies the shell state when built and puts it back when destroyed: HKCR's six text file
 // classes, http and mailto, App Paths\VERBIX.EXE, the Wine version setting of verbix.exe, both
 // shortcuts and the system editor's backup. The system editor itself must equal the system32
-// copy, as a fresh prefix has it; a crashed run that left another file there is mended first.
+// copy, as a fresh prefix has it; a crashed run that left another file there (and a backup) is
+// mended first.
 class ShellStateGuard {
 public:
     ShellStateGuard();
