@@ -168,4 +168,56 @@ TEST_F(Shortcuts, PreloadOnStartsThePreloaderAndALogOnRunsItOffRemovesBoth) {
     EXPECT_EQ(GetFileAttributesA(link.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// A copy of this program in a folder without kindlex.exe switches preload on: the shortcut is
+// written all the same, pointing at the missing preloader, and message 1022 tells the user.
+TEST_F(Shortcuts, PreloadWithoutThePreloaderSaysSoAndStillWritesTheShortcut) {
+    if (GetEnvironmentVariableA("VERBIX_PRELOAD_CHILD", nullptr, 0)) {
+        SetPreload(TRUE);  // the parent answers the message
+        return;
+    }
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    const std::string copy = In("test copy.exe");
+    ASSERT_TRUE(CopyFileA(exe, copy.c_str(), FALSE));
+    SetEnvironmentVariableA("VERBIX_PRELOAD_CHILD", "1");
+    std::string command = "\"" + copy + "\" --gtest_filter=Shortcuts.PreloadWithoutThePreloader*";
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+    SetEnvironmentVariableA("VERBIX_PRELOAD_CHILD", nullptr);
+    ASSERT_TRUE(started);
+    HWND box = nullptr;
+    for (int i = 0; i < 200 && !box; ++i, Sleep(100)) {
+        HWND w = FindWindowA("#32770", nullptr);
+        DWORD pid = 0;
+        if (w) GetWindowThreadProcessId(w, &pid);
+        if (pid == pi.dwProcessId) box = w;
+    }
+    ASSERT_NE(box, nullptr) << "no message";
+    char text[512] = "";
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    EXPECT_STREQ(text,
+                 "Cannot locate the kindlex.exe program. This is a file which is shipped with the Verbix "
+                 "distribution.\nPlease ensure it is located in the directory where you have Verbix installed.");
+    bool icon = false;  // the exclamation icon: a static icon control in the box
+    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if ((GetWindowLongA(c, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && IsWindowVisible(c)) icon = true;
+    EXPECT_TRUE(icon);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+
+    char startup[MAX_PATH];
+    ASSERT_TRUE(GetStartupFolder(startup));
+    const std::string link = std::string(startup) + "Preload Verbix DLLs.lnk";
+    std::string t, a, d;
+    EXPECT_TRUE(Read(link, &t, &a, &d));
+    EXPECT_EQ(lstrcmpiA(t.c_str(), In("kindlex.exe").c_str()), 0) << t;
+    EXPECT_EQ(FindWindowA(kPreloaderClass, nullptr), nullptr);
+    ASSERT_TRUE(SetPreload(FALSE));
+    EXPECT_FALSE(PreloadShortcutExists());
+}
+
 }  // namespace
