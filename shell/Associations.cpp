@@ -59,6 +59,13 @@ CString ProgramPath() {
     return exe;
 }
 
+// The Send To shortcut's path; FALSE when the folder is not found or the path would not fit.
+BOOL SendToShortcutPath(std::string* link) {
+    char folder[MAX_PATH];
+    return GetSendToFolder(folder) &&
+           verbix::shell::JoinFolderAndName(folder, kSendToShortcutName, MAX_PATH, link);
+}
+
 CString WindowsFolder() {
     char dir[MAX_PATH];
     UINT n = ::GetWindowsDirectoryA(dir, sizeof dir);
@@ -139,11 +146,8 @@ void CVerbixApp::RemoveSpeakCommands() {
 }
 
 void CVerbixApp::RemoveSendToShortcut() {
-    char folder[MAX_PATH];
     std::string link;
-    if (GetSendToFolder(folder) &&
-        verbix::shell::JoinFolderAndName(folder, kSendToShortcutName, MAX_PATH, &link))
-        ::DeleteFileA(link.c_str());
+    if (SendToShortcutPath(&link)) ::DeleteFileA(link.c_str());
 }
 
 void CVerbixApp::ShowAssociationsDialog() {
@@ -152,13 +156,8 @@ void CVerbixApp::ShowAssociationsDialog() {
         CString exe = ProgramPath();
         WriteOpenCommands("\"" + exe + "\"", dlg.m_bAssociated);
         if (dlg.m_bSpeechItems) WriteSpeakCommands(exe, dlg.m_bAssociated);
-        if (dlg.m_bSendTo) {
-            char folder[MAX_PATH];
-            std::string link;
-            if (GetSendToFolder(folder) &&
-                verbix::shell::JoinFolderAndName(folder, kSendToShortcutName, MAX_PATH, &link))
-                CreateShortcut(exe, link.c_str(), "", "Verbix");
-        }
+        std::string link;
+        if (dlg.m_bSendTo && SendToShortcutPath(&link)) CreateShortcut(exe, link.c_str(), "", "Verbix");
         if (dlg.m_bAppPath) WriteAppPath();
         if (dlg.m_bSubstitute) SubstituteSystemEditor();
     }
