@@ -251,14 +251,18 @@ TEST_F(Associations, Windows95ListsFiveTypes) {
     EXPECT_TRUE(CloseEditor());
 }
 
-TEST_F(Associations, NT40ListsSixTypes) {
+TEST_F(Associations, NT40ListsSixTypesAndYesTakesNever) {
     ASSERT_TRUE(SetEmulatedVersion("nt40"));
     MixedFixture();
     ASSERT_TRUE(StartEditor());
     HWND dialog = WaitForAssociations();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ListCount(List(dialog)), 6);
-    Answer(dialog, IDCANCEL);
+    Check(dialog, kNeverBox);  // on Yes as on No
+    Answer(dialog, IDOK);
+    DWORD check = 1;
+    EXPECT_TRUE(GetSetting("General", "CheckAssociation", &check));
+    EXPECT_EQ(check, 0u);
     EXPECT_TRUE(CloseEditor());
 }
 
