@@ -4,6 +4,7 @@
 #include "classlib.h"
 
 class CVerbixCommandLineInfo;
+class CShellDesktopFolder;
 
 // Entry points of the speech manager that the application binds at start-up.
 typedef int (WINAPI* PFN_TTS)(...);
@@ -30,6 +31,36 @@ public:
     BOOL InitSpellEngine();
     BOOL AreFilesAssociated();
     void ShowAssociationsDialog();
+
+    // Shell integration (shell/).
+    // TRUE on the Windows NT platform.
+    static BOOL IsWindowsNT();
+    // The default value of this key under HKEY_CLASSES_ROOT names this program.
+    static BOOL IsAssociatedWithVerbix(LPCSTR keyPath);
+    // The open and print commands of the flagged types (of six), into existing keys only.
+    static void WriteOpenCommands(const CString& commandBase, const BOOL flags[]);
+    // The two Speak verbs of the flagged types (of six), created with their parents.
+    static void WriteSpeakCommands(const CString& exePath, const BOOL flags[]);
+    static void WriteAppPath();
+    static void RemoveSpeakCommands();
+    static void RemoveSendToShortcut();
+    void RevertToNotepad();
+    void SubstituteSystemEditor();
+    void RestoreSystemEditor();
+    BOOL WriteMachineProfileString(LPCSTR section, LPCSTR entry, LPCSTR value);
+    // The shell's desktop folder, built on first use; null when the shell refused it.
+    CShellDesktopFolder* GetShellDesktopFolder();
+    void ReleaseShellDesktopFolder();
+    CShellDesktopFolder* m_pShellDesktopFolder = nullptr;
+    afx_msg void OnCheckAtStartup();
+    afx_msg void OnUpdateCheckAtStartup(CCmdUI* pCmdUI);
+    afx_msg void OnCheckNow();
+    afx_msg void OnRevertToNotepad();
+    afx_msg void OnUpdateNeedsNewShell(CCmdUI* pCmdUI);
+    afx_msg void OnHelpHomePage();
+    afx_msg void OnHelpAuthorPage();
+    afx_msg void OnHelpFeedback();
+    // End of shell integration.
 
     CString m_strCompany;
     // Speech binding: channel and entry points, filled by the speech binding when present.

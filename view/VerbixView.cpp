@@ -66,6 +66,8 @@ BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
     ON_COMMAND(ID_SEARCH_FINDINFILES, OnFindInFiles)
     ON_UPDATE_COMMAND_UI(ID_SEARCH_FINDINFILES, OnUpdateFindInFiles)
     // End of find and replace.
+    ON_COMMAND(ID_VIEW_FILEPROPERTIES, OnFileProperties)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_FILEPROPERTIES, OnUpdateFileProperties)
 END_MESSAGE_MAP()
 
 namespace {

@@ -121,5 +121,9 @@ protected:
     void OnUpdateFindInFiles(CCmdUI* pCmdUI);
     // End of find and replace.
 
+    // File Properties (VerbixViewShell.cpp).
+    void OnFileProperties();
+    void OnUpdateFileProperties(CCmdUI* pCmdUI);
+
     DECLARE_MESSAGE_MAP()
 };
