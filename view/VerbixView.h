@@ -121,5 +121,11 @@ protected:
     void OnUpdateFindInFiles(CCmdUI* pCmdUI);
     // End of find and replace.
 
+    // Spelling (spell/SpellBinding.cpp).
+    void OnSpellCheck();
+    void OnSpellPreferences();
+    void OnSpellDictionaries();
+    void OnUpdateSpell(CCmdUI* pCmdUI);
+
     DECLARE_MESSAGE_MAP()
 };
