@@ -20,10 +20,13 @@ protected:
         Scenario::SetUp();
     }
 
+    // The editor's program: the built verbix.exe unless a scenario runs a copy.
+    virtual std::string EditorProgram() const { return ProgramPath("verbix.exe"); }
+
     // Starts verbix.exe with the arguments (appended after its quoted path); true when its
     // main frame appeared.
     bool StartEditor(const std::string& args = "", int show = SW_SHOWNORMAL) {
-        std::string commandLine = "\"" + ProgramPath("verbix.exe") + "\"";
+        std::string commandLine = "\"" + EditorProgram() + "\"";
         if (!args.empty()) commandLine += " " + args;
         editor_ = &Start(commandLine, show);
         if (!editor_->Started()) return false;
@@ -34,7 +37,7 @@ protected:
     // Starts the editor and waits for a message box instead of the frame (the frame may come
     // later); the box, or null.
     HWND StartEditorExpectingBox(const std::string& args) {
-        std::string commandLine = "\"" + ProgramPath("verbix.exe") + "\" " + args;
+        std::string commandLine = "\"" + EditorProgram() + "\" " + args;
         editor_ = &Start(commandLine);
         if (!editor_->Started()) return nullptr;
         return WaitForDialog(editor_->Id(), kAppearMs);
