@@ -3,6 +3,8 @@
 #include "platform/spelleng/SpellEngine.h"
 
 #include <commdlg.h>
+
+#include <algorithm>
 #include "platform/spelleng/resource.h"
 
 namespace spelleng {
@@ -42,8 +44,18 @@ void FillLists(HWND dialog, int select) {
     HWND lists = GetDlgItem(dialog, IDC_LEX_LISTS);
     SendMessageA(lists, LB_RESETCONTENT, 0, 0);
     Settings s = LoadSettings();
-    for (const std::string& l : s.userLists)
+    int widest = 0;
+    HDC dc = GetDC(lists);
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(lists, WM_GETFONT, 0, 0)));
+    for (const std::string& l : s.userLists) {
         SendMessageA(lists, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(l.c_str()));
+        SIZE size;
+        if (GetTextExtentPoint32A(dc, l.c_str(), static_cast<int>(l.size()), &size))
+            widest = std::max(widest, static_cast<int>(size.cx));
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(lists, dc);
+    SendMessageA(lists, LB_SETHORIZONTALEXTENT, widest + 8, 0);
     if (!s.userLists.empty()) {
         if (select < 0 || select >= static_cast<int>(s.userLists.size())) select = 0;
         SendMessageA(lists, LB_SETCURSEL, select, 0);

@@ -274,6 +274,54 @@ TEST_P(SpellEngine, OptionsLast) {
     ASSERT_TRUE(CloseEditor());
 }
 
+// The Dictionaries dialog writes every change to the list at once; when the new list cannot
+// be written the user is told and the old list stays.
+TEST_P(SpellEngine, DictionariesDialogEditsTheList) {
+    OpenText("letter");
+    auto openDialog = [&]() {
+        PostCommandToFrame(kSpellDictionaries);
+        return WaitForTopLevel(Editor().Id(), "#32770", "Dictionaries", kAppearMs);
+    };
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(SendMessageA(GetDlgItem(dialog, IDC_LEX_LISTS), LB_GETCOUNT, 0, 0), 1);
+    HWND words = GetDlgItem(dialog, IDC_LEX_WORDS);
+    for (const char* w : {"Quuxly", "Frobnicator"}) {
+        SetWindowTextA(GetDlgItem(dialog, IDC_LEX_WORD), w);
+        PressButton(dialog, IDC_LEX_ADDWORD);
+        Sync();
+    }
+    EXPECT_EQ(ReadFileBytes(UserWordsPath()), "Quuxly\r\nFrobnicator\r\n");
+    EXPECT_EQ(SendMessageA(words, LB_GETCOUNT, 0, 0), 2);
+    SendMessageA(words, LB_SETCURSEL, 1, 0);  // sorted: Quuxly second
+    PressButton(dialog, IDC_LEX_DELETEWORD);
+    Sync();
+    EXPECT_EQ(ReadFileBytes(UserWordsPath()), "Frobnicator\r\n");
+    PressButton(dialog, IDOK);
+    ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));
+
+    // A folder where the new list would be written makes the write fail.
+    ASSERT_TRUE(MakeDirs(UserWordsPath() + ".new"));
+    dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    SetWindowTextA(GetDlgItem(dialog, IDC_LEX_WORD), "Zorbly");
+    PressButton(dialog, IDC_LEX_ADDWORD);
+    HWND box = nullptr;
+    for (int i = 0; i < 100 && !box; ++i) {
+        for (HWND w : TopLevelWindows(Editor().Id()))
+            if (w != dialog && IsWindowVisible(w) && WindowClass(w) == "#32770") box = w;
+        if (!box) Sleep(100);
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(ReadDialog(box).text.find(UserWordsPath()), std::string::npos);
+    PressButton(box, IDOK);
+    ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
+    EXPECT_EQ(ReadFileBytes(UserWordsPath()), "Frobnicator\r\n");
+    PressButton(dialog, IDOK);
+    ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));
+    ASSERT_TRUE(CloseEditor());
+}
+
 // An engine whose dictionary is missing says so, naming the file, and the check ends without
 // statistics and without touching the text.
 class SpellEngineBroken : public EditorScenario {
