@@ -182,9 +182,14 @@ INT_PTR CALLBACK CheckProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
             Advance(dialog, ctx);
             return TRUE;
         }
-        case IDC_CHECK_OPTIONS:
+        case IDC_CHECK_OPTIONS: {
+            // The new options apply to the rest of this check.
             RunOptionsDialog(dialog);
+            CharClass cls{IsLetterAnsi, IsUpperAnsi};
+            const std::string& text = ctx->session->OriginalText();
+            ctx->session->Retokenize(Tokenize(text, cls, LoadSettings().options));
             return TRUE;
+        }
         case IDC_CHECK_DICTIONARIES:
             RunLexiconDialog(dialog);
             TheSpeller().ReloadUserWords();

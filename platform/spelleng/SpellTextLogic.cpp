@@ -109,6 +109,13 @@ bool CheckSession::Next() {
     return false;
 }
 
+void CheckSession::Retokenize(std::vector<Token> tokens) {
+    size_t after = next_ > 0 ? tokens_[next_ - 1].offset + 1 : 0;
+    tokens_ = std::move(tokens);
+    next_ = 0;
+    while (next_ < tokens_.size() && tokens_[next_].offset < after) ++next_;
+}
+
 void CheckSession::Replace(const std::string& to) {
     if (to == word_) return;
     if (!hooks_.replace(position_, word_, to)) return;

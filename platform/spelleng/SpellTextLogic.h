@@ -66,6 +66,11 @@ public:
     void Change(const std::string& to);
     void ChangeAll(const std::string& to);
 
+    // The text as it was when the check began (token offsets refer to it).
+    const std::string& OriginalText() const { return text_; }
+    // Goes on with new tokens of the original text (other options), after the current word.
+    void Retokenize(std::vector<Token> tokens);
+
     unsigned long Checked() const { return checked_; }
     unsigned long Errors() const { return errors_; }
     unsigned long Changed() const { return changed_; }

@@ -36,7 +36,17 @@ protected:
     // Starts a check (F7) and returns its dialog.
     HWND StartCheck() {
         PostKey(Edit(), VK_F7);
-        return WaitForTopLevel(Editor().Id(), "#32770", "Check Spelling", kAppearMs);
+        return WaitForShown("Check Spelling");
+    }
+
+    // The editor's dialog with this caption once it is shown (and so has its controls).
+    HWND WaitForShown(const char* caption) {
+        for (DWORD waited = 0; waited < kAppearMs; waited += 50) {
+            HWND dialog = FindTopLevel(Editor().Id(), "#32770", caption);
+            if (dialog && IsWindowVisible(dialog)) return dialog;
+            Sleep(50);
+        }
+        return nullptr;
     }
 
     static std::string Word(HWND dialog) { return WindowText(GetDlgItem(dialog, IDC_CHECK_WORD)); }
@@ -238,7 +248,7 @@ TEST_P(SpellEngine, OptionsLast) {
     OpenText("ABCX letter");
     EXPECT_EQ(CheckExpectingNoStop(), Counts(1, 0, 0));
     PostCommandToFrame(kSpellPreferences);
-    HWND options = WaitForTopLevel(Editor().Id(), "#32770", "Spelling Options", kAppearMs);
+    HWND options = WaitForShown("Spelling Options");
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(SendMessageA(GetDlgItem(options, IDC_OPT_IGNORECAPS), BM_GETCHECK, 0, 0),
               BST_CHECKED);
@@ -259,7 +269,7 @@ TEST_P(SpellEngine, OptionsLast) {
     ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));
 
     PostCommandToFrame(kSpellDictionaries);
-    HWND lexicons = WaitForTopLevel(Editor().Id(), "#32770", "Dictionaries", kAppearMs);
+    HWND lexicons = WaitForShown("Dictionaries");
     ASSERT_NE(lexicons, nullptr);
     PressButton(lexicons, IDOK);
     ASSERT_TRUE(WaitForWindowGone(lexicons, kAppearMs));
@@ -274,13 +284,33 @@ TEST_P(SpellEngine, OptionsLast) {
     ASSERT_TRUE(CloseEditor());
 }
 
+// Options changed from the check dialog apply to the rest of that check.
+TEST_P(SpellEngine, OptionsFromTheCheckApplyAtOnce) {
+    OpenText("teh ABCX");
+    HWND dialog = StartCheck();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(WaitForWord(dialog, "teh"));
+    PressButton(dialog, IDC_CHECK_OPTIONS);
+    HWND options = WaitForShown("Spelling Options");
+    ASSERT_NE(options, nullptr);
+    PressButton(options, IDC_OPT_IGNORECAPS);
+    Sleep(200);
+    PressButton(options, IDOK);
+    ASSERT_TRUE(WaitForWindowGone(options, kAppearMs));
+    PressButton(dialog, IDC_CHECK_IGNORE);
+    ASSERT_TRUE(WaitForWord(dialog, "ABCX")) << Word(dialog);
+    PressButton(dialog, IDC_CHECK_IGNORE);
+    EXPECT_EQ(CompletionBox(dialog), Counts(2, 2, 0));
+    ASSERT_TRUE(CloseEditor());
+}
+
 // The Dictionaries dialog writes every change to the list at once; when the new list cannot
 // be written the user is told and the old list stays.
 TEST_P(SpellEngine, DictionariesDialogEditsTheList) {
     OpenText("letter");
     auto openDialog = [&]() {
         PostCommandToFrame(kSpellDictionaries);
-        return WaitForTopLevel(Editor().Id(), "#32770", "Dictionaries", kAppearMs);
+        return WaitForShown("Dictionaries");
     };
     HWND dialog = openDialog();
     ASSERT_NE(dialog, nullptr);

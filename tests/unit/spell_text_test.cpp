@@ -177,3 +177,21 @@ TEST(SpellWordList, ParseAndFormat) {
     EXPECT_EQ(FormatWordList({"alpha", "Zo\xEB"}), "alpha\r\nZo\xEB\r\n");
     EXPECT_EQ(FormatWordList({}), "");
 }
+
+TEST(SpellCheckSession, NewOptionsApplyAfterTheCurrentWord) {
+    std::set<std::string> ignoreAll;
+    std::string text = "teh NASA abc1 ABCX";
+    CheckSession::Hooks hooks;
+    hooks.isKnown = [](const std::string&) { return false; };
+    hooks.replace = [](size_t, const std::string&, const std::string&) { return false; };
+    CheckSession session(text, Tokenize(text, k1252, CheckOptions()), hooks, ignoreAll);
+    ASSERT_TRUE(session.Next());
+    EXPECT_EQ(session.Word(), "teh");
+    CheckOptions capitals;
+    capitals.ignoreCaps = false;
+    session.Retokenize(Tokenize(text, k1252, capitals));
+    std::vector<std::string> rest;
+    while (session.Next()) rest.push_back(session.Word());
+    EXPECT_EQ(rest, (std::vector<std::string>{"NASA", "ABCX"}));
+    EXPECT_EQ(session.Checked(), 3u);
+}
