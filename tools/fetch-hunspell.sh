@@ -41,7 +41,9 @@ if [ ! -f "$orig" ] || ! echo "$sha256  $orig" | sha256sum -c --status; then
   apt-get source --download-only "hunspell=$version-1" >/dev/null 2>&1 ||
     apt-get source --download-only hunspell >/dev/null
   # The tarball must be the one the .dsc names and the one pinned here.
-  grep -q " $sha256 [0-9]* $orig\$" hunspell_"$version"-*.dsc
+  grep -q " $sha256 [0-9]* $orig\$" hunspell_"$version"-*.dsc || {
+    echo "fetch-hunspell: the source package's .dsc does not list $orig with the pinned checksum" >&2
+    exit 1; }
   echo "$sha256  $orig" | sha256sum -c --status || {
     echo "fetch-hunspell: checksum mismatch for $orig" >&2; exit 1; }
 fi
