@@ -129,14 +129,24 @@ TEST_P(SpellEngine, ChangeOneIgnoreOne) {
     ASSERT_TRUE(CloseEditor());
 }
 
-// Cancel at the second word keeps the first change and shows no statistics; a text without
-// unknown words, and an empty one, end at once.
+// Cancel at the second word keeps the first change (made here by a double click on the
+// suggestion) and shows no statistics; a text without unknown words, and an empty one, end at
+// once. Change is disabled while there is nothing to change to.
 TEST_P(SpellEngine, CancelAndNothingToAsk) {
     OpenText("I recieve\r\nmy\r\nteh letter\r\n");
     HWND dialog = StartCheck();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(WaitForWord(dialog, "recieve"));
-    PressButton(dialog, IDOK);
+    HWND changeTo = GetDlgItem(dialog, IDC_CHECK_CHANGETO);
+    HWND change = GetDlgItem(dialog, IDOK);
+    SendMessageA(changeTo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    EXPECT_FALSE(IsWindowEnabled(change));
+    SendMessageA(changeTo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x"));
+    EXPECT_TRUE(IsWindowEnabled(change));
+    HWND list = GetDlgItem(dialog, IDC_CHECK_SUGGESTIONS);
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_CHECK_SUGGESTIONS, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(list));
     ASSERT_TRUE(WaitForWord(dialog, "teh"));
     PressButton(dialog, IDCANCEL);
     ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));
