@@ -9,6 +9,13 @@ class CShellDesktopFolder;
 // Entry points of the speech manager that the application binds at start-up.
 typedef int (WINAPI* PFN_TTS)(...);
 
+// Entry points of the spelling engine, in the order the application resolves them.
+typedef int (WINAPI* PFN_SSCE_CHECKCTRLDLGTMPLT)(HWND, HWND, int, int, int, int, int, int);
+typedef int (WINAPI* PFN_SSCE_GETSTATISTICS)(DWORD*, DWORD*, DWORD*);
+typedef int (WINAPI* PFN_SSCE_EDITLEXDLG)(HWND);
+typedef int (WINAPI* PFN_SSCE_OPTIONSDLG)(HWND);
+typedef int (WINAPI* PFN_SSCE_SETHELPFILE)(const char*);
+
 class CVerbixApp : public CWinApp {
 public:
     CVerbixApp();
@@ -105,6 +112,12 @@ public:
     BOOL m_bOpeningSystemFiles = FALSE;
     BOOL m_bClassRegistered = FALSE;
     HMODULE m_hSpellLib = nullptr;
+    // Spelling engine entry points (SpellBinding.cpp), null until bound.
+    PFN_SSCE_CHECKCTRLDLGTMPLT m_pfnSSCE_CheckCtrlDlgTmplt = nullptr;
+    PFN_SSCE_EDITLEXDLG m_pfnSSCE_EditLexDlg = nullptr;
+    PFN_SSCE_OPTIONSDLG m_pfnSSCE_OptionsDlg = nullptr;
+    PFN_SSCE_GETSTATISTICS m_pfnSSCE_GetStatistics = nullptr;
+    PFN_SSCE_SETHELPFILE m_pfnSSCE_SetHelpFile = nullptr;
 
     // Application commands (AppCommands.cpp).
     // The full path of this program's executable, of any length; FALSE when unavailable.

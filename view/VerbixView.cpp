@@ -68,6 +68,13 @@ BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
     // End of find and replace.
     ON_COMMAND(ID_VIEW_FILEPROPERTIES, OnFileProperties)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FILEPROPERTIES, OnUpdateFileProperties)
+    // Spelling (spell/SpellBinding.cpp).
+    ON_COMMAND(ID_TOOLS_SPELL_CHECK, OnSpellCheck)
+    ON_COMMAND(ID_TOOLS_SPELL_PREFERENCES, OnSpellPreferences)
+    ON_COMMAND(ID_TOOLS_SPELL_DICTIONARIES, OnSpellDictionaries)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_SPELL_CHECK, OnUpdateSpell)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_SPELL_PREFERENCES, OnUpdateSpell)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_SPELL_DICTIONARIES, OnUpdateSpell)
 END_MESSAGE_MAP()
 
 namespace {

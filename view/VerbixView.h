@@ -124,6 +124,11 @@ protected:
     // File Properties (VerbixViewShell.cpp).
     void OnFileProperties();
     void OnUpdateFileProperties(CCmdUI* pCmdUI);
+    // Spelling (spell/SpellBinding.cpp).
+    void OnSpellCheck();
+    void OnSpellPreferences();
+    void OnSpellDictionaries();
+    void OnUpdateSpell(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 };

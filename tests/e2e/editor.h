@@ -23,6 +23,9 @@ protected:
         ASSERT_TRUE(SetSetting("General", "CheckAssociation", 0));
     }
 
+    // The editor's program: the built verbix.exe unless a scenario runs a copy.
+    virtual std::string EditorProgram() const { return ProgramPath("verbix.exe"); }
+
     // Starts verbix.exe with the arguments (appended after its quoted path); true when its
     // main frame appeared.
     bool StartEditor(const std::string& args = "", int show = SW_SHOWNORMAL) {
