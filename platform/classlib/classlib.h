@@ -44,6 +44,7 @@
 #include "CDC.h"
 #include "CWnd.h"
 #include "Controls.h"
+#include "CSliderCtrl.h"
 #include "CRichEditCtrl.h"
 #include "DataExchange.h"
 #include "CDialog.h"
