@@ -284,5 +284,154 @@ TEST_F(Speech, NoOutputMeansNoSpeech) {
     EXPECT_FALSE(window);
 }
 
+// The editor copied beside a recording stand-in of the manager, which logs every call but the
+// status polls.
+class SpeechStandIn : public Speech {
+protected:
+    // Copies verbix.exe and the stand-in (from bin\<folder>) into the scenario's folder.
+    void Install(const char* folder = "fakettsmgr") {
+        exe_ = InDir("verbix.exe");
+        ASSERT_TRUE(CopyFileTo(ProgramPath("verbix.exe"), exe_));
+        ASSERT_TRUE(CopyFileTo(JoinPath(JoinPath(TestProgramDir(), folder), "TTSMGR32.DLL"),
+                               InDir("TTSMGR32.DLL")));
+        env_.emplace_back(new ScopedEnv("FAKETTS_LOG", InDir("calls.log")));
+        ASSERT_TRUE(WriteFileBytes(InDir("speak.txt"), "Some text."));
+    }
+    // Starts the copy on speak.txt; its frame, or null when none appeared while it ran.
+    HWND Run(const std::string& args = "") {
+        process_ = &Start("\"" + exe_ + "\" " + args + " \"" + InDir("speak.txt") + "\"");
+        for (DWORD waited = 0; waited < kAppearMs && process_->Running(); waited += 50) {
+            if (HWND frame = FindTopLevel(process_->Id(), kFrameClass, nullptr)) {
+                frame_ = frame;
+                SyncWith(frame);
+                return frame;
+            }
+            Sleep(50);
+        }
+        return nullptr;
+    }
+    static void SyncWith(HWND frame) {
+        DWORD_PTR result = 0;
+        for (int i = 0; i < 3; ++i) {
+            PostMessageA(frame, WM_NULL, 0, 0);
+            SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+            Sleep(100);
+        }
+    }
+    void Send(int id) {
+        SendMessageA(frame_, WM_COMMAND, id, 0);
+        SyncWith(frame_);
+    }
+    std::string State(const char* bar, int id) {
+        std::vector<MenuItem> items = ReadMenuNamed(frame_, bar);
+        const MenuItem* item = FindMenuId(items, id);
+        if (!item) return "missing";
+        return std::string(item->Grayed() ? "g" : "-") + (item->Checked() ? "c" : "-");
+    }
+    std::vector<std::string> Calls() {
+        std::vector<std::string> lines;
+        std::istringstream in(ReadFileBytes(InDir("calls.log")));
+        std::string line;
+        while (std::getline(in, line)) lines.push_back(line);
+        return lines;
+    }
+    // The calls since the last look.
+    std::vector<std::string> NewCalls() {
+        std::vector<std::string> all = Calls();
+        std::vector<std::string> fresh(all.begin() + std::min(seen_, all.size()), all.end());
+        seen_ = all.size();
+        return fresh;
+    }
+    // Greyed speech commands, and a speak switch that ends without a window.
+    void ExpectNoSpeech() {
+        ASSERT_NE(Run(), nullptr);
+        EXPECT_EQ(State("&File", kSpeak), "g-");
+        EXPECT_EQ(State("&File", kPause), "g-");
+        EXPECT_EQ(State("&Tools", kSpeechSettings), "g-");
+        PostMessageA(frame_, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(process_->WaitForExit(kExitMs));
+        EXPECT_EQ(Run("/s"), nullptr);
+        EXPECT_TRUE(process_->WaitForExit(kExitMs));
+    }
+
+    std::string exe_;
+    Process* process_ = nullptr;
+    HWND frame_ = nullptr;
+    size_t seen_ = 0;
+};
+
+TEST_F(SpeechStandIn, TheExactCalls) {
+    Install();
+    env_.emplace_back(new ScopedEnv("FAKETTS_ENGINES", "British English:5,American English:7"));
+    ASSERT_TRUE(SetSetting("Speech", "Pitch", 3));
+    ASSERT_TRUE(SetSetting("Speech", "Speaker", 4));
+    ASSERT_NE(Run(), nullptr);
+    // Start-up: the engine's own mode, overlaid with the profile's values.
+    EXPECT_EQ(NewCalls(), (std::vector<std::string>{
+                              "TtsInitialize 0", "TtsSelectEngine 1234 7 1", "TtsGetSpeechMode 1234",
+                              "TtsSetSpeechMode 1234 1 6 4 4 3 1 -1"}));
+    Send(kSpeak);
+    EXPECT_EQ(NewCalls(), (std::vector<std::string>{"TtsSpeakText 1234 1 \"Some text.\" 10 1 out"}));
+    Send(kPause);
+    Send(kPause);
+    Send(kPause);
+    Send(kSpeak);
+    EXPECT_EQ(NewCalls(), (std::vector<std::string>{"TtsPauseSpeech 1234 1", "TtsResumeSpeech 1234 1",
+                                                    "TtsPauseSpeech 1234 1", "TtsStopSpeech 1234 1"}));
+    // The dialog: Test sets the mode, stops and speaks string 1008; OK tells the engine nothing.
+    PostCommand(frame_, kSpeechSettings);
+    HWND dlg = WaitForDialog(process_->Id(), kAppearMs);
+    ASSERT_NE(dlg, nullptr);
+    SendMessageA(GetDlgItem(dlg, 1015), TBM_SETPOS, TRUE, 9);
+    PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(kTest, BN_CLICKED), (LPARAM)GetDlgItem(dlg, kTest));
+    SyncWith(dlg);
+    PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDOK));
+    ASSERT_TRUE(WaitForWindowGone(dlg, kExitMs));
+    const std::string welcome =
+        "Welcome to Verbix, an improved replacement for the text editor included with Microsoft "
+        "Windows 95 and Windows NT";
+    EXPECT_EQ(NewCalls(), (std::vector<std::string>{
+                              "TtsSetSpeechMode 1234 1 9 4 4 3 1 -1", "TtsStopSpeech 1234 1",
+                              "TtsSpeakText 1234 1 \"" + welcome + "\" " +
+                                  std::to_string(welcome.size()) + " 1 out"}));
+    DWORD volume = 0;
+    EXPECT_TRUE(GetSetting("Speech", "Volume", &volume));
+    EXPECT_EQ(volume, 9u);
+    // Exit: the view stops the speech, then the manager is closed.
+    PostMessageA(frame_, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(process_->WaitForExit(kExitMs));
+    EXPECT_EQ(NewCalls(), (std::vector<std::string>{"TtsStopSpeech 1234 1", "TtsUninitialize 1234"}));
+    // A speak switch registers the callback (event 4) before the file opens, then speaks.
+    ASSERT_NE(Run("/s"), nullptr);
+    std::vector<std::string> calls = NewCalls();
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ(calls[4], "TtsSetCallback 1234 4");
+    EXPECT_EQ(calls[5], "TtsSpeakText 1234 1 \"Some text.\" 10 1 out");
+}
+
+// An engine list with a huge count and no American English engine selects engine 0.
+TEST_F(SpeechStandIn, HugeEngineCountSelectsEngineZero) {
+    Install();
+    env_.emplace_back(new ScopedEnv("FAKETTS_ENGINES", "British English:5"));
+    env_.emplace_back(new ScopedEnv("FAKETTS_COUNT", "0x7FFFFFFF"));
+    ASSERT_NE(Run(), nullptr);
+    std::vector<std::string> calls = NewCalls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[1], "TtsSelectEngine 1234 0 1");
+    EXPECT_EQ(State("&File", kSpeak), "--");
+}
+
+TEST_F(SpeechStandIn, FailuresLeaveSpeechUnavailable) {
+    Install("fakettsmgr-nofreq");
+    ExpectNoSpeech();
+    EXPECT_TRUE(Calls().empty()) << "nothing is called without TtsSetFreq";
+    Install();
+    env_.emplace_back(new ScopedEnv("FAKETTS_FAIL_INIT", "1"));
+    ExpectNoSpeech();
+    env_.pop_back();
+    env_.emplace_back(new ScopedEnv("FAKETTS_FAIL_SELECT", "1"));
+    ExpectNoSpeech();
+}
+
 }  // namespace
 }  // namespace e2e
