@@ -84,7 +84,10 @@ public:
             if (m_due < now) m_due = now;
             m_due += std::chrono::duration_cast<Clock::duration>(
                 std::chrono::duration<double>(k / (kSampleRate * m_speed)));
-            m_cv.wait_until(lock, m_due, [&] { return stale() || m_paused; });
+            // Waits shorter than the system timer's step would each last a whole step: let
+            // the writes run ahead a little and catch up in one wait.
+            if (m_due - now > std::chrono::milliseconds(5))
+                m_cv.wait_until(lock, m_due, [&] { return stale() || m_paused; });
         }
     }
 
