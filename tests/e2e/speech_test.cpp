@@ -16,6 +16,7 @@ constexpr int kSpeak = 32800;
 constexpr int kPause = 32954;
 constexpr int kSpeechSettings = 32805;
 constexpr int kTest = 3;
+constexpr int kFileNew = 57600;
 constexpr const char* kSentences =
     "Please open the file and read the first line aloud. The weather today is cold and windy "
     "in the north. She saved the letter before she closed the window.";
@@ -246,7 +247,7 @@ TEST_F(Speech, SettingsDialogTestAndOK) {
 // In /s mode, speech that ends while the settings dialog is up closes the editor only once the
 // dialog has gone.
 TEST_F(Speech, SpeakSwitchWaitsForAModalDialog) {
-    Capture("4");
+    Capture("2");  // the file's speech must outlast the opening of the dialog
     OpenText(kSentences, "/s");
     PostCommandToFrame(kSpeechSettings);
     HWND dlg = Box();
@@ -407,6 +408,23 @@ TEST_F(SpeechStandIn, TheExactCalls) {
     ASSERT_GE(calls.size(), 6u);
     EXPECT_EQ(calls[4], "TtsSetCallback 1234 4");
     EXPECT_EQ(calls[5], "TtsSpeakText 1234 1 \"Some text.\" 10 1 out");
+}
+
+// MDI: the pause belongs to the view where Pause was chosen.
+TEST_F(SpeechStandIn, PauseBelongsToItsView) {
+    Install();
+    ASSERT_TRUE(SetSetting("General", "UseMDI", 1));
+    ASSERT_NE(Run(), nullptr);
+    NewCalls();
+    Send(kSpeak);
+    Send(kPause);
+    EXPECT_EQ(State("&File", kPause), "-c");
+    Send(kFileNew);
+    EXPECT_EQ(State("&File", kPause), "--");
+    EXPECT_EQ(State("&File", kSpeak), "gc");
+    Send(kPause);
+    EXPECT_EQ(NewCalls(), (std::vector<std::string>{"TtsSpeakText 1234 1 \"Some text.\" 10 1 out",
+                                                    "TtsPauseSpeech 1234 1", "TtsPauseSpeech 1234 1"}));
 }
 
 // An engine list with a huge count and no American English engine selects engine 0.
