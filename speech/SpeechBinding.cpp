@@ -36,6 +36,14 @@ template <class F> bool Resolve(HMODULE lib, F& fn, const char* name) {
     return fn != nullptr;
 }
 
+// A value of the profile section "Speech", with the caller's default, and its writing.
+int ReadSpeechValue(const verbix::settings::ValueName& v, int def) {
+    return AfxGetApp()->GetProfileInt(v.section, v.name, def);
+}
+void WriteSpeechValue(const verbix::settings::ValueName& v, int value) {
+    AfxGetApp()->WriteProfileInt(v.section, v.name, value);
+}
+
 // Speech ended while a modal dialog was up: the main window closes once it is enabled again,
 // so that the dialog's owner is not destroyed under it.
 void CALLBACK CloseWhenEnabled(HWND, UINT, UINT_PTR id, DWORD) {
@@ -113,11 +121,11 @@ void CVerbixApp::LoadSpeechSettings() {
     int unused = 0;
     m_pfnTtsGetSpeechMode(m_hSpeechChannel, &m_nSpeechVolume, &m_nSpeechSpeaker, &m_nSpeechRate,
                           &m_nSpeechPitch, &m_nSpeechPause, &unused);
-    m_nSpeechVolume = GetProfileInt(settings::Speech::Volume.section, settings::Speech::Volume.name, m_nSpeechVolume);
-    m_nSpeechRate = GetProfileInt(settings::Speech::Rate.section, settings::Speech::Rate.name, m_nSpeechRate);
-    m_nSpeechPitch = GetProfileInt(settings::Speech::Pitch.section, settings::Speech::Pitch.name, m_nSpeechPitch);
-    m_nSpeechPause = GetProfileInt(settings::Speech::Pause.section, settings::Speech::Pause.name, m_nSpeechPause);
-    m_nSpeechSpeaker = GetProfileInt(settings::Speech::Speaker.section, settings::Speech::Speaker.name, m_nSpeechSpeaker);
+    m_nSpeechVolume = ReadSpeechValue(settings::Speech::Volume, m_nSpeechVolume);
+    m_nSpeechRate = ReadSpeechValue(settings::Speech::Rate, m_nSpeechRate);
+    m_nSpeechPitch = ReadSpeechValue(settings::Speech::Pitch, m_nSpeechPitch);
+    m_nSpeechPause = ReadSpeechValue(settings::Speech::Pause, m_nSpeechPause);
+    m_nSpeechSpeaker = ReadSpeechValue(settings::Speech::Speaker, m_nSpeechSpeaker);
     m_pfnTtsSetSpeechMode(m_hSpeechChannel, kChannel, m_nSpeechVolume, m_nSpeechSpeaker,
                           m_nSpeechRate, m_nSpeechPitch, m_nSpeechPause, -1);
 }
@@ -128,11 +136,11 @@ void CVerbixApp::SaveSpeechSettings(int volume, int speaker, int rate, int pitch
     m_nSpeechRate = rate;
     m_nSpeechPitch = pitch;
     m_nSpeechPause = pause;
-    WriteProfileInt(settings::Speech::Volume.section, settings::Speech::Volume.name, volume);
-    WriteProfileInt(settings::Speech::Rate.section, settings::Speech::Rate.name, rate);
-    WriteProfileInt(settings::Speech::Pitch.section, settings::Speech::Pitch.name, pitch);
-    WriteProfileInt(settings::Speech::Pause.section, settings::Speech::Pause.name, pause);
-    WriteProfileInt(settings::Speech::Speaker.section, settings::Speech::Speaker.name, speaker);
+    WriteSpeechValue(settings::Speech::Volume, volume);
+    WriteSpeechValue(settings::Speech::Rate, rate);
+    WriteSpeechValue(settings::Speech::Pitch, pitch);
+    WriteSpeechValue(settings::Speech::Pause, pause);
+    WriteSpeechValue(settings::Speech::Speaker, speaker);
 }
 
 BOOL CVerbixApp::IsSpeaking() {
