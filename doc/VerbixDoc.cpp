@@ -2,6 +2,7 @@
 
 #include "app/VerbixApp.h"
 #include "doc/LineEndLogic.h"
+#include "doc/LoadLimitLogic.h"
 #include "doc/MemMapFile.h"
 #include "doc/SafeFileWriter.h"
 #include "doc/SavePathLogic.h"
@@ -35,6 +36,36 @@ void BuildCharSetTable(unsigned char (&table)[256], bool oemToAnsi) {
             ::CharToOemBuffA(&in, &out, 1);
         table[b] = static_cast<unsigned char>(out);
     }
+}
+
+// Free address space of this process (GlobalMemoryStatusEx where the system has it).
+ULONGLONG AvailableAddressSpace() {
+    typedef BOOL(WINAPI * PFN_STATUSEX)(LPMEMORYSTATUSEX);
+    HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
+    auto statusEx = kernel ? reinterpret_cast<PFN_STATUSEX>(reinterpret_cast<void*>(
+                                 ::GetProcAddress(kernel, "GlobalMemoryStatusEx")))
+                           : nullptr;
+    MEMORYSTATUSEX ex = {};
+    ex.dwLength = sizeof ex;
+    if (statusEx && statusEx(&ex)) return ex.ullAvailVirtual;
+    MEMORYSTATUS old = {};
+    old.dwLength = sizeof old;
+    ::GlobalMemoryStatus(&old);
+    return old.dwAvailVirtual;
+}
+
+// The size of a file in bytes, 0 when it cannot be read.
+ULONGLONG FileSizeOf(LPCSTR path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// Tells the user that a file holds more text than the editing control can take.
+void ReportTooLarge(const CString& path, ULONGLONG textBytes) {
+    CString message;
+    AfxFormatString2(message, IDS_FILE_TOO_LARGE, path, verbix::FormatFileSize(textBytes).c_str());
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 
 }  // namespace
@@ -93,17 +124,35 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
     return ok;
 }
 
-// Load steps 2 to 7; the caller sets and clears m_bLoading around them.
+// Load steps 2 to 7; the caller sets and clears m_bLoading around them. A text larger than
+// the editing control can hold is refused before anything is streamed in (the control would
+// crawl and then fail inside itself), and a stream that stopped short is never taken for the
+// file: a later Save would write the shortened text over it.
 BOOL CVerbixDoc::LoadFile(const CString& path) {
     if (!CFile::GetStatus(path, m_fileStatus)) return FALSE;
     if (!MakeTempFile(m_strTempPath)) return FALSE;
     BOOL ok = TRUE;
     CString source = m_strTempPath;
-    if (m_fileStatus.m_size != 0)
+    ULONGLONG textBytes = 0;
+    if (m_fileStatus.m_size != 0) {
         ok = ConvertToEditorText(path, App()->m_bOEMTranslation);
-    else
+        textBytes = FileSizeOf(m_strTempPath);
+    } else {
         source = path;  // nothing to convert: the framework reads the file itself
-    if (ok) ok = CRichEditDoc::OnOpenDocument(source);
+    }
+    if (ok && !verbix::ControlCanHold(textBytes, AvailableAddressSpace())) {
+        ReportTooLarge(path, textBytes);
+        ok = FALSE;
+    }
+    if (ok) {
+        ok = CRichEditDoc::OnOpenDocument(source);
+        if (ok && static_cast<ULONGLONG>(EditorTextLength()) < textBytes) {
+            ReportTooLarge(path, textBytes);
+            DeleteContents();
+            SetModifiedFlag(TRUE);  // what was shown before is gone: not to be taken for it
+            ok = FALSE;
+        }
+    }
     ::DeleteFileA(m_strTempPath);
     if (ok) {
         SetPathName(path, FALSE);
