@@ -6,6 +6,7 @@
 #include "doc/MemMapFile.h"
 #include "doc/SafeFileWriter.h"
 #include "doc/SavePathLogic.h"
+#include "doc/TempFiles.h"
 #include "resource.h"
 
 namespace {
@@ -18,6 +19,7 @@ CVerbixApp* App() { return static_cast<CVerbixApp*>(AfxGetApp()); }
 // A new empty file in the system's temporary folder; path is empty when none could be made.
 BOOL MakeTempFile(CString& path) {
     path.Empty();
+    verbix::DeleteStaleTempFiles();
     char folder[MAX_PATH], name[MAX_PATH];
     DWORD len = ::GetTempPathA(MAX_PATH, folder);
     if (len == 0 || len > MAX_PATH) return FALSE;
@@ -153,7 +155,7 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
             ok = FALSE;
         }
     }
-    ::DeleteFileA(m_strTempPath);
+    verbix::DeleteTempFile(m_strTempPath);
     if (ok) {
         SetPathName(path, FALSE);
         SetModifiedFlag(m_bLogStamp);
@@ -168,10 +170,15 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     ReleaseWriteAccess();
     m_bLockHeld = FALSE;
     m_nSaveFormat = App()->m_nFileFormat;
-    BOOL ok = MakeTempFile(m_strTempPath) && CRichEditDoc::OnSaveDocument(m_strTempPath) &&
-              ConvertFromEditorText(path, App()->m_bOEMTranslation);
+    BOOL ok = MakeTempFile(m_strTempPath);
+    if (ok) {
+        m_bWritingTemp = TRUE;
+        ok = CRichEditDoc::OnSaveDocument(m_strTempPath);
+        m_bWritingTemp = FALSE;
+    }
+    ok = ok && ConvertFromEditorText(path, App()->m_bOEMTranslation);
     if (!ok) {
-        if (!m_strTempPath.IsEmpty()) ::DeleteFileA(m_strTempPath);
+        verbix::DeleteTempFile(m_strTempPath);
         SetModifiedFlag(TRUE);
         CString msg;
         AfxFormatString1(msg, IDS_SAVE_FAILED, path);
@@ -189,6 +196,13 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     }
     m_bSaved = TRUE;
     return TRUE;
+}
+
+// A failure to write the temporary file is the save's own failure, reported once as such
+// (1039), not also as the framework's message about a file the user never named.
+void CVerbixDoc::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) {
+    if (m_bWritingTemp) return;
+    CRichEditDoc::ReportSaveLoadException(lpszPathName, e, bSaving, nIDPDefault);
 }
 
 // While loading, files open for reading with all sharing, whatever the framework asks.
@@ -304,7 +318,7 @@ BOOL CVerbixDoc::ConvertFromEditorText(LPCSTR path, BOOL oem) {
         writer.Discard();
         return FALSE;
     }
-    ::DeleteFileA(m_strTempPath);
+    verbix::DeleteTempFile(m_strTempPath);
     return TRUE;
 }
 

@@ -17,6 +17,7 @@ public:
     CRichEditCntrItem* CreateClientItem(REOBJECT* preo = nullptr) const override;
     BOOL DoSave(LPCSTR lpszPathName, BOOL bReplace = TRUE) override;
     void DeleteContents() override;
+    void ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
 
     // Asks about a read-only file and holds the file open for writing; once per document.
     BOOL AcquireWriteAccess();
@@ -55,4 +56,5 @@ private:
     LRESULT EditorTextLength() const;
 
     BOOL m_bSaved = FALSE;  // a save succeeded since the last command handler began
+    BOOL m_bWritingTemp = FALSE;  // the framework is writing the text into m_strTempPath
 };

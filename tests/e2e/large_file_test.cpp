@@ -199,9 +199,13 @@ protected:
     // Saves with the probe armed and answers every message box; the boxes, in order.
     std::vector<Message> SaveAnswering(std::string* texts) {
         std::vector<Message> boxes;
-        PostCommandToFrame(kFileSave);
+        // Sent, so that it is carried out before anything else; a box keeps it from returning.
+        DWORD_PTR result = 0;
+        BOOL done = SendMessageTimeoutA(Frame(), WM_COMMAND, kFileSave, 0, SMTO_NORMAL, 300, &result);
         for (;;) {
-            HWND box = WaitForDialog(Editor().Id(), 1500);
+            // The editor answers once the save is done or when a box's loop runs.
+            if (!done) SendMessageTimeoutA(Frame(), WM_NULL, 0, 0, SMTO_NORMAL, 30000, &result);
+            HWND box = done ? nullptr : FindDialog(Editor().Id());
             if (!box) break;
             DialogInfo info = ReadDialog(box);
             *texts += info.text + "|";
@@ -212,7 +216,6 @@ protected:
             PressButton(box, IDOK);
             WaitForWindowGone(box, kAppearMs);
         }
-        Sync();
         return boxes;
     }
 
