@@ -190,13 +190,12 @@ BOOL CVerbixApp::InitInstance() {
         if (cmdInfo.m_nShellCommand != CCommandLineInfo::FileOpen ||
             cmdInfo.m_strFileName.IsEmpty())
             return FALSE;
-        // A file that is there but could not be loaded (too large for the control) has told
-        // the user why; asking to create it would be wrong. MDI may go on with its empty
-        // start document.
+        // A file refused as too large for the control has told the user why; asking to
+        // create it would be wrong. MDI may go on with its empty start document.
         CString bare = cmdInfo.m_strFileName;  // it may still carry its quotes
         bare.TrimLeft('"');
         bare.TrimRight('"');
-        if (::GetFileAttributesA(bare) != INVALID_FILE_ATTRIBUTES) {
+        if (CVerbixDoc::LastLoadTooLarge()) {
             if (!m_bUseMDI || !m_bStartWithEmpty) return FALSE;
             cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
             cmdInfo.m_strFileName.Empty();

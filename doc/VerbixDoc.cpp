@@ -74,6 +74,8 @@ void ReportTooLarge(const CString& path, ULONGLONG textBytes) {
 
 IMPLEMENT_DYNCREATE(CVerbixDoc, CRichEditDoc)
 
+BOOL CVerbixDoc::s_bLastLoadTooLarge = FALSE;
+
 BEGIN_MESSAGE_MAP(CVerbixDoc, CRichEditDoc)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
@@ -136,6 +138,7 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     BOOL ok = TRUE;
     CString source = m_strTempPath;
     ULONGLONG textBytes = 0;
+    s_bLastLoadTooLarge = FALSE;
     if (m_fileStatus.m_size != 0) {
         ok = ConvertToEditorText(path, App()->m_bOEMTranslation);
         textBytes = FileSizeOf(m_strTempPath);
@@ -144,12 +147,14 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     }
     if (ok && !verbix::ControlCanHold(textBytes, AvailableAddressSpace())) {
         ReportTooLarge(path, textBytes);
+        s_bLastLoadTooLarge = TRUE;
         ok = FALSE;
     }
     if (ok) {
         ok = CRichEditDoc::OnOpenDocument(source);
         if (ok && static_cast<ULONGLONG>(EditorTextLength()) < textBytes) {
             ReportTooLarge(path, textBytes);
+            s_bLastLoadTooLarge = TRUE;
             DeleteContents();
             SetModifiedFlag(TRUE);  // what was shown before is gone: not to be taken for it
             ok = FALSE;

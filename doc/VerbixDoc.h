@@ -31,6 +31,9 @@ public:
     BOOL IsModifiedOutside();
     // Whether a modified titled document is older than the auto-save age.
     BOOL IsAutoSaveDue();
+    // Whether the last load in this process was refused as too large for the editing control
+    // (the user has been told so).
+    static BOOL LastLoadTooLarge() { return s_bLastLoadTooLarge; }
 
     BOOL m_bWatchChanges;
     CString m_strTempPath;
@@ -57,4 +60,5 @@ private:
 
     BOOL m_bSaved = FALSE;  // a save succeeded since the last command handler began
     BOOL m_bWritingTemp = FALSE;  // the framework is writing the text into m_strTempPath
+    static BOOL s_bLastLoadTooLarge;
 };
