@@ -184,15 +184,15 @@ void CDockBar::DockControlBarAt(CControlBar* pBar, int nRow, int nPos, BOOL bIns
 }
 
 // Rows one after the other across the dock bar; in a row, bars in order, each at its
-// wanted position or right after the one before. Hidden bars keep their place but take
-// no room; a row of hidden bars is no row.
+// wanted position or right after the one before; a bar that would pass the end of a row
+// that has bars before it goes on a new line of that row. Hidden bars keep their place
+// but take no room; a row of hidden bars is no row.
 CSize CDockBar::Layout(int nLength, BOOL bMove) {
-    (void)nLength;
     m_rowStart.clear();
     m_rowSize.clear();
     int across = 0, longest = 0;
     for (auto& row : m_rows) {
-        int thick = 0, cur = 0;
+        int rowStart = across, line = across, thick = 0, cur = 0;
         for (Slot& s : row) {
             CControlBar* pBar = s.pBar;
             BOOL horz = m_bFloating ? pBar->IsHorz() : IsHorzDock();
@@ -200,22 +200,29 @@ CSize CDockBar::Layout(int nLength, BOOL bMove) {
             CSize sz = pBar->CalcFixedLayout(FALSE, horz);
             int along = horz ? sz.cx : sz.cy, depth = horz ? sz.cy : sz.cx;
             int p = std::max(s.nPos, cur);
+            bool wrapped = false;
+            if (nLength > 0 && cur > 0 && p + along > nLength) {
+                line += thick;
+                thick = 0;
+                p = 0;
+                wrapped = true;
+            }
             if (bMove) {
-                int x = horz ? p : across, y = horz ? across : p;
+                int x = horz ? p : line, y = horz ? line : p;
                 CRect now;
                 ::GetWindowRect(pBar->m_hWnd, &now);
                 ScreenToClient(&now);
                 if (now.left != x || now.top != y || now.Width() != sz.cx || now.Height() != sz.cy)
                     ::SetWindowPos(pBar->m_hWnd, nullptr, x, y, sz.cx, sz.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-                s.nPos = p;
+                if (!wrapped) s.nPos = p;   // a wrapped bar keeps the place it wants
             }
             cur = p + along;
             thick = std::max(thick, depth);
+            longest = std::max(longest, cur);
         }
-        longest = std::max(longest, cur);
-        m_rowStart.push_back(across);
-        m_rowSize.push_back(thick);
-        across += thick;
+        across = line + thick;
+        m_rowStart.push_back(rowStart);
+        m_rowSize.push_back(across - rowStart);
     }
     BOOL horz = IsHorzDock();
     if (m_bFloating && !m_rows.empty() && !m_rows.front().empty()) horz = m_rows.front().front().pBar->IsHorz();

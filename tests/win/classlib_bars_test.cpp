@@ -210,6 +210,17 @@ TEST_F(Bars, OneRowDockingAndEdges) {
     EXPECT_EQ(client.Width(), status.Width());
     EXPECT_TRUE(f->m_wndToolBar.GetBarStyle() & CBRS_ALIGN_TOP);
 
+    // A frame too narrow for the row: the bars that do not fit go on a new line.
+    f->SetWindowPos(nullptr, 0, 0, 500, 500, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    f->GetClientRect(&client);
+    CRect a2 = WindowRectIn(&f->m_wndToolBar, f), c2 = WindowRectIn(&f->m_wndMiscBar, f);
+    EXPECT_EQ(a.top, a2.top);
+    EXPECT_GE(c2.top, a2.bottom);
+    EXPECT_LE(c2.right, client.right);
+    EXPECT_EQ(c2.bottom, WindowRectIn(&f->m_wndView, f).top);
+    f->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(c, WindowRectIn(&f->m_wndMiscBar, f));
+
     f->DockControlBar(&f->m_wndMiscBar, AFX_IDW_DOCKBAR_LEFT);
     f->DockControlBar(&f->m_wndFormatBar, AFX_IDW_DOCKBAR_BOTTOM);
     f->RecalcLayout();
@@ -415,8 +426,12 @@ TEST_F(Bars, IdleUpdates) {
     EXPECT_EQ(CString("CAP"), sb.GetPaneText(caps));
     Pump();
     EXPECT_EQ(CString("Ready"), ShownPane(sb, 0));
-    // A pane set to the text it has is not drawn again.
+    // An idle pass that changes nothing draws nothing again.
+    f->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    theApp.OnIdle(0);
+    for (HWND h : {bar.m_hWnd, sb.m_hWnd, ::GetParent(bar.m_hWnd), f->m_hWnd}) EXPECT_FALSE(::GetUpdateRect(h, nullptr, FALSE));
     EXPECT_TRUE(sb.SetPaneText(ch, "Char: 5"));
+    EXPECT_FALSE(::GetUpdateRect(sb.m_hWnd, nullptr, FALSE));
 
     f->FloatControlBar(&bar, CPoint(200, 600));
     g_disableNew = true;
