@@ -204,7 +204,7 @@ TEST_F(Bars, OneRowDockingAndEdges) {
     EXPECT_LT(a.Height(), 40);
     CRect client, view = WindowRectIn(&f->m_wndView, f), status = WindowRectIn(&f->m_wndStatusBar, f);
     f->GetClientRect(&client);
-    EXPECT_EQ(a.bottom, view.top);
+    EXPECT_EQ(a.bottom + 2, view.top);   // an etched line between the bars and the view
     EXPECT_EQ(client.bottom, status.bottom);
     EXPECT_EQ(view.bottom, status.top);
     EXPECT_EQ(client.Width(), status.Width());
@@ -217,7 +217,7 @@ TEST_F(Bars, OneRowDockingAndEdges) {
     EXPECT_EQ(a.top, a2.top);
     EXPECT_GE(c2.top, a2.bottom);
     EXPECT_LE(c2.right, client.right);
-    EXPECT_EQ(c2.bottom, WindowRectIn(&f->m_wndView, f).top);
+    EXPECT_EQ(c2.bottom + 2, WindowRectIn(&f->m_wndView, f).top);
     f->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(c, WindowRectIn(&f->m_wndMiscBar, f));
 
@@ -231,10 +231,10 @@ TEST_F(Bars, OneRowDockingAndEdges) {
     EXPECT_TRUE(f->m_wndMiscBar.GetBarStyle() & CBRS_ALIGN_LEFT);
     EXPECT_GT(left.Height(), left.Width() * 4);   // a column of ten buttons
     EXPECT_EQ(0, left.left);
-    EXPECT_EQ(left.right, view.left);
+    EXPECT_EQ(left.right + 2, view.left);
     EXPECT_EQ(bottom.bottom, status.top);         // the status bar stays under the bottom bars
-    EXPECT_EQ(view.bottom, bottom.top);
-    EXPECT_EQ(a.bottom, view.top);
+    EXPECT_EQ(view.bottom + 2, bottom.top);
+    EXPECT_EQ(a.bottom + 2, view.top);
     // The lookups by id go through the frame's list.
     EXPECT_EQ(&f->m_wndFormatBar, f->GetControlBar(ID_VIEW_FORMATBAR));
     EXPECT_EQ(&f->m_wndStatusBar, f->GetMessageBar());
