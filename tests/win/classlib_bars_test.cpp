@@ -258,6 +258,18 @@ TEST_F(Bars, FloatDockBackAndCommands) {
     CRect rcMini;
     ::GetWindowRect(mini, &rcMini);
     EXPECT_EQ(CPoint(300, 400), rcMini.TopLeft());
+    // It stays above the frame, also after the frame was shown again and brought to the top.
+    f->ShowWindow(SW_HIDE);
+    f->ShowWindow(SW_SHOW);
+    f->BringWindowToTop();
+    for (int i = 0; i < 3; i++) {
+        Sleep(50);
+        Pump();
+    }
+    theApp.OnIdle(0);
+    bool above = false;
+    for (HWND h = ::GetWindow(f->m_hWnd, GW_HWNDPREV); h && !above; h = ::GetWindow(h, GW_HWNDPREV)) above = h == mini;
+    EXPECT_TRUE(above);
     // The Misc. bar keeps its place in the row.
     EXPECT_EQ(before.right, WindowRectIn(&f->m_wndMiscBar, f).left);
 
