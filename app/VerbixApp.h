@@ -4,9 +4,33 @@
 #include "classlib.h"
 
 class CVerbixCommandLineInfo;
+class CShellDesktopFolder;
 
-// Entry points of the speech manager that the application binds at start-up.
-typedef int (WINAPI* PFN_TTS)(...);
+// Entry points of the speech manager (TTSMGR32.DLL) that the application binds at start-up.
+typedef int(__cdecl* PFN_TTS_CALLBACK)();
+typedef DWORD(WINAPI* PFN_TTSINITIALIZE)(DWORD* phEngine, DWORD reserved, BYTE* pEngineList);
+typedef DWORD(WINAPI* PFN_TTSSELECTENGINE)(DWORD hEngine, DWORD engineId, DWORD channel);
+typedef DWORD(WINAPI* PFN_TTSSETFREQ)(DWORD hEngine, DWORD channel, DWORD freq);
+typedef DWORD(WINAPI* PFN_TTSSTOPSPEECH)(DWORD hEngine, DWORD channel);
+typedef DWORD(WINAPI* PFN_TTSUNINITIALIZE)(DWORD hEngine);
+typedef DWORD(WINAPI* PFN_TTSSPEAKTEXT)(DWORD hEngine, DWORD channel, LPCSTR text, DWORD bytes,
+                                        DWORD flags, DWORD* pRequest);
+typedef DWORD(WINAPI* PFN_TTSSETSPEECHMODE)(DWORD hEngine, DWORD channel, int volume,
+                                            int speaker, int rate, int pitch, int pause,
+                                            int reserved);
+typedef DWORD(WINAPI* PFN_TTSGETSPEECHMODE)(DWORD hEngine, int* volume, int* speaker, int* rate,
+                                            int* pitch, int* pause, int* reserved);
+typedef DWORD(WINAPI* PFN_TTSSETCALLBACK)(DWORD hEngine, DWORD event, PFN_TTS_CALLBACK fn);
+typedef DWORD(WINAPI* PFN_TTSPAUSESPEECH)(DWORD hEngine, DWORD channel);
+typedef DWORD(WINAPI* PFN_TTSRESUMESPEECH)(DWORD hEngine, DWORD channel);
+typedef DWORD(WINAPI* PFN_TTSGETCHANNELSTATUS)(DWORD hEngine, DWORD channel);
+
+// Entry points of the spelling engine, in the order the application resolves them.
+typedef int (WINAPI* PFN_SSCE_CHECKCTRLDLGTMPLT)(HWND, HWND, int, int, int, int, int, int);
+typedef int (WINAPI* PFN_SSCE_GETSTATISTICS)(DWORD*, DWORD*, DWORD*);
+typedef int (WINAPI* PFN_SSCE_EDITLEXDLG)(HWND);
+typedef int (WINAPI* PFN_SSCE_OPTIONSDLG)(HWND);
+typedef int (WINAPI* PFN_SSCE_SETHELPFILE)(const char*);
 
 class CVerbixApp : public CWinApp {
 public:
@@ -26,17 +50,66 @@ public:
     static BOOL HasNativeWheel();
     static UINT GetWheelMessage();
 
+    // Speech binding (speech/SpeechBinding.cpp).
     BOOL InitSpeechEngine();
+    BOOL RegisterSpeechEngineEntries();
+    void LoadSpeechSettings();
+    void SaveSpeechSettings(int volume, int speaker, int rate, int pitch, int pause);
+    BOOL IsSpeaking();
+    static int __cdecl SpeechDoneCallback();
+    // Whether the active view holds text to speak.
+    BOOL HasSpeakableText();
+    afx_msg void OnSpeechSettings();
+    afx_msg void OnUpdateSpeechSettings(CCmdUI* pCmdUI);
     BOOL InitSpellEngine();
     BOOL AreFilesAssociated();
     void ShowAssociationsDialog();
 
+    // Shell integration (shell/).
+    // TRUE on the Windows NT platform.
+    static BOOL IsWindowsNT();
+    // The default value of this key under HKEY_CLASSES_ROOT names this program.
+    static BOOL IsAssociatedWithVerbix(LPCSTR keyPath);
+    // The open and print commands of the flagged types (of six), into existing keys only.
+    static void WriteOpenCommands(const CString& commandBase, const BOOL flags[]);
+    // The two Speak verbs of the flagged types (of six), created with their parents.
+    static void WriteSpeakCommands(const CString& exePath, const BOOL flags[]);
+    static void WriteAppPath();
+    static void RemoveSpeakCommands();
+    static void RemoveSendToShortcut();
+    void RevertToNotepad();
+    void SubstituteSystemEditor();
+    void RestoreSystemEditor();
+    BOOL WriteMachineProfileString(LPCSTR section, LPCSTR entry, LPCSTR value);
+    // The shell's desktop folder, built on first use; null when the shell refused it.
+    CShellDesktopFolder* GetShellDesktopFolder();
+    void ReleaseShellDesktopFolder();
+    CShellDesktopFolder* m_pShellDesktopFolder = nullptr;
+    afx_msg void OnCheckAtStartup();
+    afx_msg void OnUpdateCheckAtStartup(CCmdUI* pCmdUI);
+    afx_msg void OnCheckNow();
+    afx_msg void OnRevertToNotepad();
+    afx_msg void OnUpdateNeedsNewShell(CCmdUI* pCmdUI);
+    afx_msg void OnHelpHomePage();
+    afx_msg void OnHelpAuthorPage();
+    afx_msg void OnHelpFeedback();
+    // End of shell integration.
+
     CString m_strCompany;
-    // Speech binding: channel and entry points, filled by the speech binding when present.
-    void* m_hSpeechChannel = nullptr;
-    FARPROC m_pfnTtsUninitialize = nullptr;
-    FARPROC m_pfnTtsStopSpeech = nullptr;
-    FARPROC m_pfnTtsSetCallback = nullptr;
+    // Speech binding: the engine handle and the entry points, in the order they are resolved.
+    DWORD m_hSpeechChannel = 0;
+    PFN_TTSINITIALIZE m_pfnTtsInitialize = nullptr;
+    PFN_TTSSELECTENGINE m_pfnTtsSelectEngine = nullptr;
+    PFN_TTSSETFREQ m_pfnTtsSetFreq = nullptr;
+    PFN_TTSSTOPSPEECH m_pfnTtsStopSpeech = nullptr;
+    PFN_TTSUNINITIALIZE m_pfnTtsUninitialize = nullptr;
+    PFN_TTSSPEAKTEXT m_pfnTtsSpeakText = nullptr;
+    PFN_TTSSETSPEECHMODE m_pfnTtsSetSpeechMode = nullptr;
+    PFN_TTSGETSPEECHMODE m_pfnTtsGetSpeechMode = nullptr;
+    PFN_TTSSETCALLBACK m_pfnTtsSetCallback = nullptr;
+    PFN_TTSPAUSESPEECH m_pfnTtsPauseSpeech = nullptr;
+    PFN_TTSRESUMESPEECH m_pfnTtsResumeSpeech = nullptr;
+    PFN_TTSGETCHANNELSTATUS m_pfnTtsGetChannelStatus = nullptr;
     BOOL m_bSpeechAvailable = FALSE;
     int m_nSpeechVolume = 0, m_nSpeechSpeaker = 0, m_nSpeechRate = 0, m_nSpeechPitch = 0,
         m_nSpeechPause = 0;
@@ -70,10 +143,17 @@ public:
     BOOL m_bOnlyFilename = FALSE;
     BOOL m_bTitlePrefix = TRUE;
     int m_nMRUSize = 4;
+    BYTE m_speechEngines[2492] = {};  // the engine list TtsInitialize fills
     HMODULE m_hSpeechLib = nullptr;
     BOOL m_bOpeningSystemFiles = FALSE;
     BOOL m_bClassRegistered = FALSE;
     HMODULE m_hSpellLib = nullptr;
+    // Spelling engine entry points (SpellBinding.cpp), null until bound.
+    PFN_SSCE_CHECKCTRLDLGTMPLT m_pfnSSCE_CheckCtrlDlgTmplt = nullptr;
+    PFN_SSCE_EDITLEXDLG m_pfnSSCE_EditLexDlg = nullptr;
+    PFN_SSCE_OPTIONSDLG m_pfnSSCE_OptionsDlg = nullptr;
+    PFN_SSCE_GETSTATISTICS m_pfnSSCE_GetStatistics = nullptr;
+    PFN_SSCE_SETHELPFILE m_pfnSSCE_SetHelpFile = nullptr;
 
     // Application commands (AppCommands.cpp).
     // The full path of this program's executable, of any length; FALSE when unavailable.

@@ -36,6 +36,10 @@ BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
     ON_COMMAND(ID_FORMAT_FONT, OnFormatFont)
     ON_COMMAND(ID_VIEW_FONT_INCREASE, OnFontIncrease)
     ON_COMMAND(ID_VIEW_FONT_DECREASE, OnFontDecrease)
+    ON_COMMAND(ID_FILE_SPEAK, OnSpeak)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SPEAK, OnUpdateSpeak)
+    ON_COMMAND(ID_FILE_PAUSE, OnPause)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PAUSE, OnUpdatePause)
     // Editing commands (VerbixViewEdit.cpp).
     ON_COMMAND(ID_EDIT_LOWER, OnLower)
     ON_UPDATE_COMMAND_UI(ID_EDIT_LOWER, OnUpdateHasSelection)
@@ -66,6 +70,15 @@ BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
     ON_COMMAND(ID_SEARCH_FINDINFILES, OnFindInFiles)
     ON_UPDATE_COMMAND_UI(ID_SEARCH_FINDINFILES, OnUpdateFindInFiles)
     // End of find and replace.
+    ON_COMMAND(ID_VIEW_FILEPROPERTIES, OnFileProperties)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_FILEPROPERTIES, OnUpdateFileProperties)
+    // Spelling (spell/SpellBinding.cpp).
+    ON_COMMAND(ID_TOOLS_SPELL_CHECK, OnSpellCheck)
+    ON_COMMAND(ID_TOOLS_SPELL_PREFERENCES, OnSpellPreferences)
+    ON_COMMAND(ID_TOOLS_SPELL_DICTIONARIES, OnSpellDictionaries)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_SPELL_CHECK, OnUpdateSpell)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_SPELL_PREFERENCES, OnUpdateSpell)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_SPELL_DICTIONARIES, OnUpdateSpell)
 END_MESSAGE_MAP()
 
 namespace {
@@ -107,8 +120,7 @@ int CVerbixView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CVerbixView::OnDestroy() {
     CVerbixApp* app = VerbixApp();
-    if (app->m_pfnTtsStopSpeech)
-        reinterpret_cast<int(WINAPI*)(int)>(app->m_pfnTtsStopSpeech)(1);
+    if (app->m_pfnTtsStopSpeech) app->m_pfnTtsStopSpeech(app->m_hSpeechChannel, 1);
     StopAutoScroll();
     CRichEditView::OnDestroy();
 }

@@ -105,6 +105,12 @@ protected:
     void OnEditRedo();
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
 
+    // Speech commands (speech/ViewSpeech.cpp).
+    void OnSpeak();
+    void OnUpdateSpeak(CCmdUI* pCmdUI);
+    void OnPause();
+    void OnUpdatePause(CCmdUI* pCmdUI);
+
     // Find and replace (VerbixViewFind.cpp).
 public:
     void OnFindNext(LPCSTR lpszFind, BOOL bNext, BOOL bCase, BOOL bWord) override;
@@ -120,6 +126,15 @@ protected:
     void OnFindInFiles();
     void OnUpdateFindInFiles(CCmdUI* pCmdUI);
     // End of find and replace.
+
+    // File Properties (VerbixViewShell.cpp).
+    void OnFileProperties();
+    void OnUpdateFileProperties(CCmdUI* pCmdUI);
+    // Spelling (spell/SpellBinding.cpp).
+    void OnSpellCheck();
+    void OnSpellPreferences();
+    void OnSpellDictionaries();
+    void OnUpdateSpell(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -45,6 +45,8 @@
 #include "CImageList.h"
 #include "CWnd.h"
 #include "Controls.h"
+#include "CCheckListBox.h"
+#include "CSliderCtrl.h"
 #include "CRichEditCtrl.h"
 #include "DataExchange.h"
 #include "CDialog.h"
