@@ -186,7 +186,7 @@ void CDockBar::DockControlBarAt(CControlBar* pBar, int nRow, int nPos, BOOL bIns
 
 // Rows one after the other across the dock bar; in a row, bars in order, each at its
 // wanted position or right after the one before; a bar that would pass the end of a row
-// that has bars before it goes on a new line of that row. Hidden bars keep their place
+// that has bars before it goes on a new line of that row, a first one is pulled back. Hidden bars keep their place
 // but take no room; a row of hidden bars is no row.
 CSize CDockBar::Layout(int nLength, BOOL bMove) {
     m_rowStart.clear();
@@ -211,6 +211,9 @@ CSize CDockBar::Layout(int nLength, BOOL bMove) {
                 thick = 0;
                 p = 0;
                 wrapped = true;
+            } else if (nLength > 0 && p + along > nLength && p > 0) {
+                p = std::max(0, nLength - along);   // the first bar of a line stays in view
+                wrapped = true;
             }
             if (bMove) {
                 int x = horz ? p : line, y = horz ? line : p;
@@ -219,7 +222,7 @@ CSize CDockBar::Layout(int nLength, BOOL bMove) {
                 ScreenToClient(&now);
                 if (now.left != x || now.top != y || now.Width() != sz.cx || now.Height() != sz.cy)
                     ::SetWindowPos(pBar->m_hWnd, nullptr, x, y, sz.cx, sz.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-                if (!wrapped) s.nPos = p;   // a wrapped bar keeps the place it wants
+                if (!wrapped) s.nPos = p;   // a wrapped or pulled-back bar keeps the place it wants
             }
             cur = p + along;
             thick = std::max(thick, depth);

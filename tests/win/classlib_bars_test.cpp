@@ -387,9 +387,9 @@ TEST_F(Bars, DamagedStateKeepsEveryBar) {
     theApp.WriteProfileInt("Bad Positions-Bar2", "BarID", ID_VIEW_FORMATBAR);
     theApp.WriteProfileInt("Bad Positions-Bar2", "DockBarID", AFX_IDW_DOCKBAR_TOP);
     theApp.WriteProfileInt("Bad Positions-Bar2", "Row", 2000000000);
-    theApp.WriteProfileInt("Bad Positions-Bar2", "Position", -5);
     theApp.WriteProfileInt("Bad Positions-Bar3", "BarID", ID_VIEW_MISCBAR);
     theApp.WriteProfileInt("Bad Positions-Bar3", "DockBarID", 12345);
+    theApp.WriteProfileInt("Bad Positions-Bar2", "Position", 30000);
     theApp.WriteProfileInt("Bad Positions-Bar4", "BarID", ID_VIEW_FORMATBAR);
     theApp.WriteProfileInt("Bad Positions-Bar4", "Visible", 0);
     theApp.WriteProfileInt("Bad Positions-Bar5", "BarID", AFX_IDW_DOCKBAR_LEFT);
@@ -408,6 +408,11 @@ TEST_F(Bars, DamagedStateKeepsEveryBar) {
     EXPECT_TRUE(f->m_wndFormatBar.GetStyle() & WS_VISIBLE);   // the second entry is skipped
     EXPECT_EQ(AFX_IDW_DOCKBAR_TOP, CTestFrame::DockOf(&f->m_wndMiscBar));
     EXPECT_TRUE(::IsWindowVisible(f->GetControlBar(AFX_IDW_DOCKBAR_LEFT)->m_hWnd));
+    // A docked bar placed far along its row is pulled back into the frame.
+    CRect client;
+    f->GetClientRect(&client);
+    EXPECT_LE(WindowRectIn(&f->m_wndFormatBar, f).right, client.right);
+    EXPECT_LE(WindowRectIn(&f->m_wndMiscBar, f).right, client.right);
     EXPECT_EQ(8, f->m_listControlBars.GetCount());   // four dock bars, three toolbars, the status bar
 }
 
