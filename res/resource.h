@@ -448,3 +448,8 @@
 #define IDS_URL_FAILED              1077
 #define IDS_OPT_PLAINHTMLHELP       1078
 #define IDS_PLAIN_HELP_FAILED       1079
+
+// Printing and print preview.
+#define IDS_MARGINS_NO_ROOM         1900
+#define IDS_PREVIEW_PAGE            1901
+#define IDS_PREVIEW_PAGES           1902

@@ -66,6 +66,9 @@ BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
     ON_COMMAND(ID_SEARCH_FINDINFILES, OnFindInFiles)
     ON_UPDATE_COMMAND_UI(ID_SEARCH_FINDINFILES, OnUpdateFindInFiles)
     // End of find and replace.
+    // Printing (VerbixViewPrint.cpp).
+    ON_COMMAND(ID_FILE_PAGE_SETUP, OnFilePageSetup)
+    // End of printing.
 END_MESSAGE_MAP()
 
 namespace {

@@ -121,5 +121,15 @@ protected:
     void OnUpdateFindInFiles(CCmdUI* pCmdUI);
     // End of find and replace.
 
+    // Printing (VerbixViewPrint.cpp).
+public:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+
+protected:
+    void OnFilePageSetup();
+    // End of printing.
+
     DECLARE_MESSAGE_MAP()
 };

@@ -48,6 +48,7 @@
 #include "DataExchange.h"
 #include "CDialog.h"
 #include "CommonDialogs.h"
+#include "CPageSetupDialog.h"
 #include "COleDataObject.h"
 #include "CDocument.h"
 #include "CRichEditDoc.h"

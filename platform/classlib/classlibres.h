@@ -121,6 +121,9 @@
 #define AFX_IDP_INTERNAL_FAILURE 0xF108
 #define AFX_IDP_COMMAND_FAILURE 0xF109    // 61705
 #define AFX_IDP_FAILED_MEMORY_ALLOC 0xF10A
+#define AFX_IDP_NO_PRINTER 0xF1A0        // a direct print without a printer (the library's own)
+#define AFX_IDS_PRINTTOFILE 0xF1A1       // title of the print-to-file name prompt
+#define AFX_IDS_PRINTFILTER 0xF1A2       // its file types
 #define AFX_IDP_PARSE_INT 0xF110          // "Please enter an integer."
 #define AFX_IDP_PARSE_REAL 0xF111         // "Please enter a number."
 #define AFX_IDP_PARSE_INT_RANGE 0xF112    // "Please enter an integer between %1 and %2."
