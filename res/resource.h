@@ -451,5 +451,3 @@
 
 // Printing and print preview.
 #define IDS_MARGINS_NO_ROOM         1900
-#define IDS_PREVIEW_PAGE            1901
-#define IDS_PREVIEW_PAGES           1902

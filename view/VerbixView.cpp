@@ -68,6 +68,7 @@ BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
     // End of find and replace.
     // Printing (VerbixViewPrint.cpp).
     ON_COMMAND(ID_FILE_PAGE_SETUP, OnFilePageSetup)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
     // End of printing.
 END_MESSAGE_MAP()
 

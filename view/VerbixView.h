@@ -126,9 +126,11 @@ public:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    UINT CountPrintedPages(CDC* pDC, CPrintInfo* pInfo) override;
 
 protected:
     void OnFilePageSetup();
+    void OnFilePrintPreview();
     // End of printing.
 
     DECLARE_MESSAGE_MAP()

@@ -5,6 +5,7 @@
 #include "app/Profile.h"
 #include "app/VerbixApp.h"
 #include "resource.h"
+#include "view/MyPreviewView.h"
 #include "view/PageSetupLogic.h"
 
 namespace {
@@ -99,3 +100,19 @@ void CVerbixView::OnFilePageSetup() {
                                     (UINT)bytes.size());
 }
 
+
+// Print Preview with the preview bar 236 and our preview view; "Command failed." when it
+// cannot start (no printer).
+void CVerbixView::OnFilePrintPreview() {
+    CPrintPreviewState* pState = new CPrintPreviewState;
+    if (!DoPrintPreview(IDD_PREVIEW_BAR, this, RUNTIME_CLASS(CMyPreviewView), pState)) {
+        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
+        delete pState;
+    }
+}
+
+// The job's pages: the selection's when "Selection" is in effect.
+UINT CVerbixView::CountPrintedPages(CDC* pDC, CPrintInfo* pInfo) {
+    if (!m_bPrintSelection) return CRichEditView::CountPrintedPages(pDC, pInfo);
+    return CountPages(pDC, m_lPrintStart, m_lPrintEnd);
+}

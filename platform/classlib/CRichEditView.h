@@ -88,6 +88,7 @@ public:
     CRect GetPrintRectOn(CDC* pDC) const;
     // Pages that [nStart, nStop) takes on pDC, counted without drawing (nStop -1: the end).
     UINT CountPages(CDC* pDC, long nStart, long nStop);
+    UINT CountPrintedPages(CDC* pDC, CPrintInfo* pInfo) override;
     void SetMargins(const CRect& rectMargin) { m_rectMargin = rectMargin; }
     CRect GetMargins() const { return m_rectMargin; }
     void SetPaperSize(CSize sizePaper) { m_sizePaper = sizePaper; }

@@ -3,6 +3,7 @@
 // paper and preview break alike. The control's own page formatting is not used.
 #include "CRichEditView.h"
 
+#include <string>
 #include <vector>
 
 #include "PrintLayoutLogic.h"
@@ -34,8 +35,8 @@ HFONT CreatePrintFont(const CHARFORMATA& cf, HDC hAttrib) {
 void MeasureOn(HDC hDC, const char* s, int n, int* advances) {
     std::vector<int> ends((size_t)n);
     SIZE size;
-    int fit = 0;
-    if (!::GetTextExtentExPointA(hDC, s, n, 0, &fit, ends.data(), &size)) {
+    // Without a fit count every end is filled in, whatever the extent.
+    if (!::GetTextExtentExPointA(hDC, s, n, 0, nullptr, ends.data(), &size)) {
         for (int i = 0; i < n; ++i) advances[i] = 0;
         return;
     }
@@ -44,6 +45,29 @@ void MeasureOn(HDC hDC, const char* s, int n, int* advances) {
         advances[i] = ends[(size_t)i] - prev;
         prev = ends[(size_t)i];
     }
+}
+
+// Draws the laid-out lines at (left, top) on hOut, in its logical units (the preview's
+// context maps printer pixels onto the screen), each glyph at its measured advance.
+void DrawLines(HDC hOut, const printlayout::Page& page, const char* base, int left, int top, int lineHeight,
+               COLORREF color) {
+    int saved = ::SaveDC(hOut);
+    ::SetTextColor(hOut, color);
+    ::SetBkMode(hOut, TRANSPARENT);
+    ::SetTextAlign(hOut, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    std::string drawn;
+    int y = top;
+    for (const printlayout::Line& line : page.lines) {
+        if (line.count > 0) {
+            drawn.assign(base + line.start, (size_t)line.count);
+            // Tabs, NUL bytes and other control characters print as blanks.
+            for (char& c : drawn)
+                if ((unsigned char)c < 0x20) c = ' ';
+            ::ExtTextOutA(hOut, left, y, 0, nullptr, drawn.data(), (UINT)line.count, const_cast<int*>(line.advances.data()));
+        }
+        y += lineHeight;
+    }
+    ::RestoreDC(hOut, saved);
 }
 
 }  // namespace
@@ -106,23 +130,7 @@ long CRichEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, long nIndexStart
     if (bOutput) {
         COLORREF color = (cf.dwEffects & CFE_AUTOCOLOR) ? ::GetSysColor(COLOR_WINDOWTEXT) : cf.crTextColor;
         if (pDC->IsPrinting() && (cf.dwEffects & CFE_AUTOCOLOR)) color = RGB(0, 0, 0);
-        COLORREF oldColor = ::SetTextColor(hOut, color);
-        int oldMode = ::SetBkMode(hOut, TRANSPARENT);
-        std::string drawn;
-        int y = top;
-        const char* base = text.GetString();
-        for (const printlayout::Line& line : page.lines) {
-            drawn.assign(base + line.start, (size_t)line.count);
-            // Tabs, NUL bytes and other control characters print as blanks.
-            for (char& c : drawn)
-                if ((unsigned char)c < 0x20) c = ' ';
-            if (line.count > 0)
-                ::ExtTextOutA(hOut, left, y, 0, nullptr, drawn.data(), (UINT)line.count,
-                              const_cast<int*>(line.advances.data()));
-            y += box.lineHeight;
-        }
-        ::SetBkMode(hOut, oldMode);
-        ::SetTextColor(hOut, oldColor);
+        DrawLines(hOut, page, text.GetString(), left, top, box.lineHeight, color);
     }
     rectLayout.bottom = rectLayout.top + ::MulDiv((int)page.lines.size() * box.lineHeight, 1440, dpiY);
 
@@ -206,4 +214,9 @@ UINT CRichEditView::CountPages(CDC* pDC, long nStart, long nStop) {
         nStart = next;
     } while (nStart < nStop);
     return pages;
+}
+
+// The job's pages from the first page's start to the text's end.
+UINT CRichEditView::CountPrintedPages(CDC* pDC, CPrintInfo*) {
+    return CountPages(pDC, m_aPageStart.GetSize() ? (long)m_aPageStart[0] : 0, -1);
 }

@@ -191,7 +191,7 @@ void CView::OnFilePrint() {
     dc.Detach();
 }
 
-// Print preview comes with its own step; until then it is not offered.
+// A view without a preview bar of its own cannot preview.
 void CView::OnFilePrintPreview() { AfxMessageBox(AfxLoadFrameworkString(AFX_IDP_COMMAND_FAILURE)); }
 
 BEGIN_MESSAGE_MAP(CCtrlView, CView)

@@ -50,6 +50,7 @@
 #include "CDialog.h"
 #include "CommonDialogs.h"
 #include "CPageSetupDialog.h"
+#include "CPreviewView.h"
 #include "COleDataObject.h"
 #include "CDocument.h"
 #include "CRichEditDoc.h"

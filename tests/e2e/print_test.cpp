@@ -365,6 +365,21 @@ TEST_F(PrintSwitch, PrintsWithoutAWindowAndEnds) {
     }
     ASSERT_TRUE(SetSetting("General", "UseMDI", 0));
 
+    // A line wider than the paper wraps at blanks: every word once, in order, none cut, and
+    // the ink stays inside the right margin (A4: 595 points wide).
+    std::string words;
+    for (int i = 1; i <= 90; ++i) words += (i > 1 ? " word" : "word") + std::to_string(100 + i);
+    std::string wide = InDir("wide.txt");
+    ASSERT_TRUE(WriteFileBytes(wide, words + "\r\n"));
+    PrintedJob wrapped = RunToEnd(verbix + " /p \"" + wide + "\"");
+    std::vector<std::string> wrappedLines = wrapped.AllLines();
+    EXPECT_GE(wrappedLines.size(), 5u);
+    std::string joined;
+    for (const std::string& l : wrappedLines) joined += (joined.empty() ? "" : " ") + l;
+    EXPECT_EQ(joined, words);
+    ASSERT_EQ(wrapped.boxes.size(), 1u);
+    EXPECT_LE(wrapped.boxes[0].right, 595 - 19);
+
     std::string log = InDir("diary.txt");
     ASSERT_TRUE(WriteFileBytes(log, ".LOG\r\nfirst entry\r\n"));
     PrintedJob job = RunToEnd(verbix + " /p \"" + log + "\"");
