@@ -39,5 +39,5 @@ void CMyPreviewView::OnUpdateNumPageChange(CCmdUI* pCmdUI) {
         m_btnNumPage.Invalidate(TRUE);
     }
     pCmdUI->Enable(m_nZoomState == ZOOM_OUT && m_nMaxPages != 1 &&
-                   (m_pPreviewInfo->GetMaxPage() > 1 || m_nPages > 1));
+                   (GetLastPage() > 1 || m_nPages > 1));
 }

@@ -186,6 +186,7 @@ IMPLEMENT_DYNCREATE(CPreviewView, CView)
 
 BEGIN_MESSAGE_MAP(CPreviewView, CView)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_KEYDOWN()
     ON_WM_VSCROLL()
@@ -209,15 +210,24 @@ END_MESSAGE_MAP()
 
 CPreviewView::CPreviewView() = default;
 
-// A preview that never closed properly still ends its job.
-CPreviewView::~CPreviewView() {
-    if (m_pPreviewInfo) {
-        if (m_pPrintView && m_hPrinterDC) {
-            PreviewDC dc(m_hPrinterDC, m_hPrinterDC);
-            m_pPrintView->OnEndPrinting(&dc, m_pPreviewInfo);
-        }
-        delete m_pPreviewInfo;   // deletes the printer's context too
+CPreviewView::~CPreviewView() { delete m_pPreviewInfo; }   // deletes the printer's context too
+
+void CPreviewView::EndPreviewJob() {
+    if (!m_pPreviewInfo) return;
+    m_pPreviewInfo->m_nCurPage = m_nCurrentPage;
+    if (m_pPrintView && m_hPrinterDC) {
+        PreviewDC dc(m_hPrinterDC, m_hPrinterDC);
+        m_pPrintView->OnEndPrinting(&dc, m_pPreviewInfo);
     }
+    delete m_pPreviewInfo;
+    m_pPreviewInfo = nullptr;
+    m_hPrinterDC = nullptr;
+}
+
+// Destroyed with its frame (the print view still exists then): the job ends all the same.
+void CPreviewView::OnDestroy() {
+    EndPreviewJob();
+    CView::OnDestroy();
 }
 
 // The job of pPrintView as the print command would prepare it (m_bPreview: no dialog), begun
@@ -473,7 +483,7 @@ void CPreviewView::OnKeyDown(UINT nChar, UINT, UINT) {
     switch (nChar) {
     case VK_ESCAPE: OnPreviewClose(); break;
     case VK_NEXT:
-        if (m_nCurrentPage + m_nPages - 1 < m_pPreviewInfo->GetMaxPage()) OnNextPage();
+        if (m_nCurrentPage + m_nPages - 1 < GetLastPage()) OnNextPage();
         break;
     case VK_PRIOR:
         if (m_nCurrentPage > 1) OnPrevPage();
@@ -499,7 +509,7 @@ void CPreviewView::OnNumPageChange() {
     if (m_nZoomState != ZOOM_OUT) return;
     m_nPages = m_nPages == 1 ? std::min<UINT>(2, m_nMaxPages) : 1;
     m_nZoomOutPages = m_nPages;
-    m_pPreviewInfo->m_nNumPreviewPages = m_nPages;
+    if (m_pPreviewInfo) m_pPreviewInfo->m_nNumPreviewPages = m_nPages;
     Invalidate(TRUE);
 }
 
@@ -515,11 +525,11 @@ void CPreviewView::OnZoomOut() {
 void CPreviewView::OnUpdateNumPageChange(CCmdUI* pCmdUI) {
     UINT n = m_nZoomState == ZOOM_OUT ? m_nPages : m_nZoomOutPages;
     pCmdUI->SetText(AfxLoadFrameworkString(n == 1 ? AFX_IDS_TWOPAGE : AFX_IDS_ONEPAGE));
-    pCmdUI->Enable(m_nZoomState == ZOOM_OUT && m_nMaxPages != 1 && (m_pPreviewInfo->GetMaxPage() > 1 || m_nPages > 1));
+    pCmdUI->Enable(m_nZoomState == ZOOM_OUT && m_nMaxPages != 1 && (GetLastPage() > 1 || m_nPages > 1));
 }
 
 void CPreviewView::OnUpdateNextPage(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_nCurrentPage + m_nPages - 1 < m_pPreviewInfo->GetMaxPage());
+    pCmdUI->Enable(m_nCurrentPage + m_nPages - 1 < GetLastPage());
 }
 
 void CPreviewView::OnUpdatePrevPage(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nCurrentPage > 1); }
@@ -541,14 +551,7 @@ void CPreviewView::ClosePreview() {
     CFrameWnd* pParent = GetParentFrame();
     CPrintPreviewState* pState = m_pPreviewState;
     if (CWinApp* app = AfxGetApp()) app->m_nNumPreviewPages = (int)m_nZoomOutPages;
-    if (m_pPreviewInfo) {
-        m_pPreviewInfo->m_nCurPage = m_nCurrentPage;
-        PreviewDC dc(m_hPrinterDC, m_hPrinterDC);
-        m_pPrintView->OnEndPrinting(&dc, m_pPreviewInfo);
-        delete m_pPreviewInfo;
-        m_pPreviewInfo = nullptr;
-        m_hPrinterDC = nullptr;
-    }
+    EndPreviewJob();
     if (m_pToolBar) {
         m_pToolBar->DestroyWindow();
         m_pToolBar = nullptr;

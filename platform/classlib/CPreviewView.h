@@ -80,6 +80,7 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
+    afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -106,6 +107,10 @@ protected:
     UINT m_nJobPages = 0;                   // pages of the job, counted when it was prepared
     CSize m_sizePage;                       // the paper in printer pixels
     CPoint m_ptScroll;                      // scroll position while zoomed in (pixels)
+    // The job's last page as far as known (0xFFFF until the job reached its end; 0 once ended).
+    UINT GetLastPage() const { return m_pPreviewInfo ? m_pPreviewInfo->GetMaxPage() : 0; }
+    // Ends the print view's job (OnEndPrinting) once.
+    void EndPreviewJob();
 
     DECLARE_MESSAGE_MAP()
 };

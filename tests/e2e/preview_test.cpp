@@ -203,6 +203,13 @@ TEST_F(Preview, OnePage) {
     EXPECT_EQ(Bar(), nullptr);
     EXPECT_TRUE(IsWindowVisible(Edit()));
     EXPECT_NE(GetMenu(Frame()), nullptr);
+    // Closing the window while it previews closes the preview only.
+    ASSERT_NE(OpenPreview(), nullptr);
+    PostMessageA(Frame(), WM_CLOSE, 0, 0);
+    Sync();
+    EXPECT_EQ(Bar(), nullptr);
+    EXPECT_TRUE(Editor().Running());
+    EXPECT_TRUE(IsWindowVisible(Edit()));
     EXPECT_TRUE(CloseEditor());
 }
 
