@@ -15,3 +15,5 @@ wine_env_start_xvfb
 wine_env_prefix
 echo "== editor under Wine"
 wine "$build/win/bin/open_bench.exe"
+echo "== printing under Wine"
+wine "$build/win/bin/print_bench.exe"

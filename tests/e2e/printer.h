@@ -43,8 +43,9 @@ struct PrintedJob {
 
 class TestPrinter {
 public:
-    // Installs the printer, printing into folder, and makes it the default.
-    bool Install(const std::string& folder) {
+    // Installs the printer, printing into folder, and makes it the default. A pipe command
+    // given takes the jobs instead of print-capture.sh (benchmarks: no read-back).
+    bool Install(const std::string& folder, const std::string& pipeCommand = "") {
         folder_ = folder;
         HMODULE spool = LoadLibraryExA("winspool.drv", nullptr, LOAD_LIBRARY_AS_DATAFILE);
         if (!spool) return false;
@@ -71,6 +72,7 @@ public:
             return false;
         Remove();
         std::string port = "|/bin/sh '" + UnixPath(ProgramPath("print-capture.sh")) + "' '" + UnixPath(folder) + "'";
+        if (!pipeCommand.empty()) port = "|" + pipeCommand;
         PRINTER_INFO_2A pi = {};
         char empty[] = "";
         pi.pServerName = nullptr;
