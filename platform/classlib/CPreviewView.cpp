@@ -124,6 +124,7 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
 IMPLEMENT_DYNAMIC(CDialogBar, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialogBar, CWnd)
+    ON_WM_DESTROY()
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
@@ -176,6 +177,11 @@ BOOL CDialogBar::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (!pParent) return FALSE;
     pParent->SendMessage(WM_COMMAND, wParam, lParam);
     return TRUE;
+}
+
+void CDialogBar::OnDestroy() {
+    EnableToolTips(FALSE);
+    CWnd::OnDestroy();
 }
 
 void CDialogBar::PostNcDestroy() { delete this; }

@@ -33,6 +33,7 @@ public:
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
+    afx_msg void OnDestroy();
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK BarDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

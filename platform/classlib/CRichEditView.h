@@ -89,6 +89,10 @@ public:
     // Pages that [nStart, nStop) takes on pDC, counted without drawing (nStop -1: the end).
     UINT CountPages(CDC* pDC, long nStart, long nStop);
     UINT CountPrintedPages(CDC* pDC, CPrintInfo* pInfo) override;
+    // Reads the whole text for the job (OnBeginPrinting), or lets it go (OnEndPrinting).
+    void KeepPrintText(BOOL bKeep);
+    CString m_strPrintText;          // the job's text while it runs
+    BOOL m_bPrintTextKept = FALSE;
     void SetMargins(const CRect& rectMargin) { m_rectMargin = rectMargin; }
     CRect GetMargins() const { return m_rectMargin; }
     void SetPaperSize(CSize sizePaper) { m_sizePaper = sizePaper; }

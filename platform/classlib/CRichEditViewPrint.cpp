@@ -117,20 +117,26 @@ long CRichEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, long nIndexStart
     // Fetch a window of the text; when the page reaches the window's end before the stop, the
     // page may need more: fetch twice as much and lay it out again.
     CString text;
+    const char* base = nullptr;   // the text from nIndexStart on; positions relative to it
     printlayout::Page page;
-    for (long fetch = kFirstFetch;; fetch *= 2) {
-        long last = nIndexStart + fetch < nIndexStop ? nIndexStart + fetch : nIndexStop;
-        long got = m_ctrl.GetTextRange((int)nIndexStart, (int)last, text);
-        if (got <= 0) break;
-        // Positions of the window are relative to nIndexStart.
-        page = printlayout::LayoutPage(text.GetString(), 0, got, box, measure, isLead, bOutput != FALSE);
-        if (page.next < got || nIndexStart + got >= nIndexStop || last >= nIndexStop) break;
+    if (m_bPrintTextKept && nIndexStop <= m_strPrintText.GetLength()) {
+        base = m_strPrintText.GetString() + nIndexStart;
+        page = printlayout::LayoutPage(base, 0, nIndexStop - nIndexStart, box, measure, isLead, bOutput != FALSE);
+    } else {
+        for (long fetch = kFirstFetch;; fetch *= 2) {
+            long last = nIndexStart + fetch < nIndexStop ? nIndexStart + fetch : nIndexStop;
+            long got = m_ctrl.GetTextRange((int)nIndexStart, (int)last, text);
+            if (got <= 0) break;
+            base = text.GetString();
+            page = printlayout::LayoutPage(base, 0, got, box, measure, isLead, bOutput != FALSE);
+            if (page.next < got || nIndexStart + got >= nIndexStop || last >= nIndexStop) break;
+        }
     }
 
     if (bOutput) {
         COLORREF color = (cf.dwEffects & CFE_AUTOCOLOR) ? ::GetSysColor(COLOR_WINDOWTEXT) : cf.crTextColor;
         if (pDC->IsPrinting() && (cf.dwEffects & CFE_AUTOCOLOR)) color = RGB(0, 0, 0);
-        DrawLines(hOut, page, text.GetString(), left, top, box.lineHeight, color);
+        DrawLines(hOut, page, base, left, top, box.lineHeight, color);
     }
     rectLayout.bottom = rectLayout.top + ::MulDiv((int)page.lines.size() * box.lineHeight, 1440, dpiY);
 
@@ -174,6 +180,19 @@ void CRichEditView::OnBeginPrinting(CDC* pDC, CPrintInfo*) {
         m_sizePaper = CSize(::MulDiv(w, 1440, pDC->GetDeviceCaps(LOGPIXELSX)), ::MulDiv(h, 1440, pDC->GetDeviceCaps(LOGPIXELSY)));
     m_aPageStart.RemoveAll();
     m_aPageStart.Add(0);
+    KeepPrintText(TRUE);
+}
+
+// The job's text read from the control once: the control finds a position by walking from the
+// start, so reading it page by page would grow with the square of the text's length.
+void CRichEditView::KeepPrintText(BOOL bKeep) {
+    m_strPrintText.Empty();
+    m_bPrintTextKept = FALSE;
+    if (!bKeep) return;
+    long end = GetTextEnd();
+    long got = m_ctrl.GetTextRange(0, (int)end, m_strPrintText);
+    m_bPrintTextKept = got == end;
+    if (!m_bPrintTextKept) m_strPrintText.Empty();
 }
 
 void CRichEditView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
@@ -198,7 +217,7 @@ void CRichEditView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     }
 }
 
-void CRichEditView::OnEndPrinting(CDC*, CPrintInfo*) {}
+void CRichEditView::OnEndPrinting(CDC*, CPrintInfo*) { KeepPrintText(FALSE); }
 
 // Counts the pages of [nStart, nStop) without drawing and without touching the page list.
 UINT CRichEditView::CountPages(CDC* pDC, long nStart, long nStop) {

@@ -13,13 +13,15 @@ constexpr char kToolTipProp[] = "ClasslibToolTip";
 BOOL CWnd::EnableToolTips(BOOL bEnable) {
     HWND tip = (HWND)::GetPropA(m_hWnd, kToolTipProp);
     if (!bEnable) {
-        if (tip) ::SendMessageA(tip, TTM_ACTIVATE, FALSE, 0);
+        // The control belongs to the top-level window: it goes now, not with that window.
+        if (tip) ::DestroyWindow(tip);
+        ::RemovePropA(m_hWnd, kToolTipProp);
         return TRUE;
     }
     if (!tip) {
         INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
         ::InitCommonControlsEx(&icc);
-        // Owned by this window: it goes when the window goes.
+        // A pop-up: owned by this window's top-level window.
         tip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, AfxGetInstanceHandle(), nullptr);
         if (!tip) return FALSE;

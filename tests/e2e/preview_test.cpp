@@ -195,6 +195,12 @@ TEST_F(Preview, OnePage) {
     EXPECT_FALSE(Enabled(kZoomOut));
     EXPECT_TRUE(Enabled(kClose));
     EXPECT_TRUE(Enabled(kPrintButton));
+    // A tooltip control (owned by the bar's top-level window) with the bar's seven controls.
+    bool barTips = false;
+    for (HWND w : TopLevelWindows(Editor().Id()))
+        if (SameName(WindowClass(w), TOOLTIPS_CLASSA) && GetWindow(w, GW_OWNER) == Frame())
+            barTips = barTips || SendMessageA(w, TTM_GETTOOLCOUNT, 0, 0) == 7;
+    EXPECT_TRUE(barTips);
     Shot("preview-one-page");
     HWND view = GetDlgItem(Frame(), 0xE900);
     ASSERT_NE(view, nullptr);
@@ -203,6 +209,9 @@ TEST_F(Preview, OnePage) {
     EXPECT_EQ(Bar(), nullptr);
     EXPECT_TRUE(IsWindowVisible(Edit()));
     EXPECT_NE(GetMenu(Frame()), nullptr);
+    // The tooltips went with the bar.
+    for (HWND w : TopLevelWindows(Editor().Id()))
+        EXPECT_FALSE(SameName(WindowClass(w), TOOLTIPS_CLASSA) && SendMessageA(w, TTM_GETTOOLCOUNT, 0, 0) == 7);
     // Closing the window while it previews closes the preview only.
     ASSERT_NE(OpenPreview(), nullptr);
     PostMessageA(Frame(), WM_CLOSE, 0, 0);

@@ -426,6 +426,17 @@ TEST_F(NoPrinter, DirectPrintSaysSoAndEnds) {
     EXPECT_EQ(Editor().ExitCode(), 0u);
 }
 
+// A file that cannot be opened is not printed either: the editor ends.
+TEST_F(Printing, MissingFileEnds) {
+    Process& p = Start("\"" + ProgramPath("verbix.exe") + "\" /p \"" + InDir("missing.txt") + "\"");
+    ASSERT_TRUE(p.Started());
+    for (int i = 0; i < 100 && !p.WaitForExit(200);)
+        if (HWND box = FindDialog(p.Id())) PressButton(box, IDOK), ++i;
+    EXPECT_TRUE(p.WaitForExit(kExitMs));
+    EXPECT_EQ(p.ExitCode(), 0u);
+    EXPECT_TRUE(printer_.Jobs().empty());
+}
+
 TEST_F(NoPrinter, PreviewFails) {
     std::string file = InDir("text.txt");
     ASSERT_TRUE(WriteFileBytes(file, NumberedLines(4)));
