@@ -114,9 +114,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     if (pd.nToPage > pd.nMaxPage || pd.nToPage == 0) pd.nToPage = pd.nMaxPage;
     if (pInfo->m_bDirect && app->m_pCmdInfo && app->m_pCmdInfo->m_nShellCommand == CCommandLineInfo::FilePrintTo &&
         !app->m_pCmdInfo->m_strPrinterName.IsEmpty()) {
-        const CCommandLineInfo& ci = *app->m_pCmdInfo;
-        pd.hDC = ::CreateDCA(ci.m_strDriverName.IsEmpty() ? nullptr : ci.m_strDriverName.GetString(), ci.m_strPrinterName,
-                             ci.m_strPortName.IsEmpty() ? nullptr : ci.m_strPortName.GetString(), nullptr);
+        // The printer by its name, on its own port (the driver and port given are its own).
+        pd.hDC = ::CreateDCA("WINSPOOL", app->m_pCmdInfo->m_strPrinterName, nullptr, nullptr);
         if (!pd.hDC) AfxMessageBox(AfxLoadFrameworkString(AFX_IDP_NO_PRINTER), MB_OK | MB_ICONEXCLAMATION);
         return pd.hDC != nullptr;
     }

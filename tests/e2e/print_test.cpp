@@ -402,6 +402,16 @@ TEST_F(PrintSwitch, PrintsWithoutAWindowAndEnds) {
     EXPECT_LE(job.boxes[0].top, 842 - 72);
 }
 
+// /pt prints the file on the printer named after it (the shell's "printto": file, printer,
+// driver, port).
+TEST_F(PrintSwitch, PrintToNamedPrinter) {
+    std::string file = InDir("print to.txt");
+    ASSERT_TRUE(WriteFileBytes(file, NumberedLines(3)));
+    PrintedJob job = RunToEnd("\"" + ProgramPath("verbix.exe") + "\" /pt \"" + file + "\" \"" + kTestPrinter +
+                              "\" \"winspool\" \"LPT1:\"");
+    EXPECT_EQ(job.AllLines(), ExpectedLines(1, 3));
+}
+
 TEST_F(PrintSwitch, ThroughTheLauncher) {
     ASSERT_TRUE(RegSetString(HKEY_LOCAL_MACHINE, std::string(kProfileKey) + "\\General", "Exe Location",
                              ProgramPath("verbix.exe")));
