@@ -74,12 +74,13 @@ public:
     afx_msg void OnUpdateZoomIn(CCmdUI* pCmdUI);
     afx_msg void OnUpdateZoomOut(CCmdUI* pCmdUI);
 
+protected:
+    friend class CView;   // DoPrintPreview sets the preview up
     CView* m_pOrigView = nullptr;               // the view the preview was started from
     CView* m_pPrintView = nullptr;              // the view whose job is shown
     CPrintPreviewState* m_pPreviewState = nullptr;
     CDialogBar* m_pToolBar = nullptr;           // the button bar (created before this view)
 
-protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -204,11 +204,22 @@ TEST_F(Preview, OnePage) {
     Shot("preview-one-page");
     HWND view = GetDlgItem(Frame(), 0xE900);
     ASSERT_NE(view, nullptr);
+    // The accelerators are out of action: Ctrl+P opens no Print dialog.
+    EXPECT_TRUE(SendKeyChord(Frame(), 'P', true));
+    Sync();
+    EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
     PostKey(view, VK_ESCAPE);
     Sync();
     EXPECT_EQ(Bar(), nullptr);
     EXPECT_TRUE(IsWindowVisible(Edit()));
     EXPECT_NE(GetMenu(Frame()), nullptr);
+    // The accelerators are back: Ctrl+P opens the Print dialog.
+    EXPECT_TRUE(SendKeyChord(Frame(), 'P', true));
+    HWND print = Box();
+    ASSERT_NE(print, nullptr);
+    PressButton(print, IDCANCEL);
+    WaitForWindowGone(print, kAppearMs);
+    Sync();
     // The tooltips went with the bar.
     for (HWND w : TopLevelWindows(Editor().Id()))
         EXPECT_FALSE(SameName(WindowClass(w), TOOLTIPS_CLASSA) && SendMessageA(w, TTM_GETTOOLCOUNT, 0, 0) == 7);
