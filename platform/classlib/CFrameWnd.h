@@ -61,8 +61,9 @@ public:
     BOOL IsTracking() const { return FALSE; }
     // Runs the update handlers of the frame's control bars (later steps) and its title.
     void OnIdleUpdateCmdUIFrame();
-    // Print preview: hides the bars (not the status bar), the menu and the accelerators and puts
-    // the main pane aside, or brings them back (CPreviewView.cpp).
+    // Print preview: hides the bars (every other child window but the status bar, whatever its
+    // id), takes the menu and the accelerators away and puts the main pane aside, or brings
+    // them back (CPreviewView.cpp).
     virtual void OnSetPreviewMode(BOOL bPreview, struct CPrintPreviewState* pState);
     void BeginModalState();
     void EndModalState();

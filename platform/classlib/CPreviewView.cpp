@@ -89,10 +89,11 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
         m_nIdleFlags &= ~idleMenu;
         pState->pViewActiveOld = m_pViewActive;
         pState->hiddenBars.clear();
+        // Every bar goes (tool bars, dock bars, whatever their ids), but the status bar.
         for (HWND child = ::GetTopWindow(m_hWnd); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
             UINT id = (UINT)::GetDlgCtrlID(child);
-            if (id >= AFX_IDW_CONTROLBAR_FIRST && id <= AFX_IDW_CONTROLBAR_LAST && id != AFX_IDW_STATUS_BAR &&
-                id != AFX_IDW_PREVIEW_BAR && ::IsWindowVisible(child))
+            if (id != AFX_IDW_STATUS_BAR && id != AFX_IDW_PREVIEW_BAR && id != pState->nIDMainPane &&
+                ::IsWindowVisible(child))
                 pState->hiddenBars.push_back(child);
         }
         for (HWND bar : pState->hiddenBars) ::ShowWindow(bar, SW_HIDE);

@@ -183,8 +183,15 @@ protected:
 // One page: Next, Previous and One/Two Page disabled, Zoom In enabled; Esc closes.
 TEST_F(Preview, OnePage) {
     OpenLines(5);
+    // The frame's bars: its visible children but the view and the status bar.
+    std::vector<HWND> bars;
+    for (HWND child : ChildWindows(Frame()))
+        if (GetParent(child) == Frame() && IsWindowVisible(child) && GetDlgCtrlID(child) != 0xE900 &&
+            !SameName(WindowClass(child), STATUSCLASSNAMEA))
+            bars.push_back(child);
     HWND bar = OpenPreview();
     ASSERT_NE(bar, nullptr);
+    for (HWND b : bars) EXPECT_FALSE(IsWindowVisible(b)) << WindowClass(b);
     EXPECT_TRUE(IsWindowVisible(bar));
     EXPECT_EQ(GetMenu(Frame()), nullptr);
     EXPECT_FALSE(IsWindowVisible(Edit()));
@@ -213,6 +220,7 @@ TEST_F(Preview, OnePage) {
     EXPECT_EQ(Bar(), nullptr);
     EXPECT_TRUE(IsWindowVisible(Edit()));
     EXPECT_NE(GetMenu(Frame()), nullptr);
+    for (HWND b : bars) EXPECT_TRUE(IsWindowVisible(b)) << WindowClass(b);
     // The accelerators are back: Ctrl+P opens the Print dialog.
     EXPECT_TRUE(SendKeyChord(Frame(), 'P', true));
     HWND print = Box();
