@@ -419,9 +419,11 @@ LRESULT CPreviewView::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
     return 0;
 }
 
+// The pages are centred: a new size draws them all again.
 void CPreviewView::OnSize(UINT nType, int cx, int cy) {
     CView::OnSize(nType, cx, cy);
     UpdateScrollBars();
+    Invalidate(FALSE);
 }
 
 // Scroll bars only while zoomed in and the page is larger than the window.

@@ -326,6 +326,7 @@ TEST_F(Preview, SelectionAndMdi) {
     HWND bar = OpenPreview();
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(IsWindowVisible(FindChild(Frame(), "MDIClient")));
+    Shot("preview-mdi-selection");
     // Two pages asked for, but the selection takes one.
     EXPECT_FALSE(Enabled(kNext));
     EXPECT_TRUE(ButtonShows(kNumPage, kOnePageImage));
