@@ -400,6 +400,20 @@ TEST_F(PrintSwitch, PrintsWithoutAWindowAndEnds) {
     ASSERT_EQ(job.boxes.size(), 1u);
     EXPECT_GE(job.boxes[0].left, 72);
     EXPECT_LE(job.boxes[0].top, 842 - 72);
+
+    // Stored margins that leave no room for a line (or are negative): 400 twips are used.
+    for (int stored : {20000, -1096}) {
+        SCOPED_TRACE(stored);
+        margin.clear();
+        for (int i = 0; i < 4; ++i) margin.append(reinterpret_cast<const char*>(&stored), 4);
+        ASSERT_TRUE(RegSetBytes(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\General", "Margin", margin,
+                                REG_BINARY));
+        job = RunToEnd(verbix + " /p \"" + unix + "\"");
+        EXPECT_EQ(job.AllLines(), ExpectedLines(1, 3));
+        ASSERT_EQ(job.boxes.size(), 1u);
+        EXPECT_GE(job.boxes[0].left, 19);
+        EXPECT_LE(job.boxes[0].left, 24);
+    }
 }
 
 // /pt prints the file on the printer named after it (the shell's "printto": file, printer,
