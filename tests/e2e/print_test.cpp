@@ -426,6 +426,15 @@ TEST_F(PrintSwitch, PrintToNamedPrinter) {
     EXPECT_EQ(job.AllLines(), ExpectedLines(1, 3));
 }
 
+// An empty file prints one empty page.
+TEST_F(PrintSwitch, EmptyFilePrintsOnePage) {
+    std::string file = InDir("empty.txt");
+    ASSERT_TRUE(WriteFileBytes(file, ""));
+    PrintedJob job = RunToEnd("\"" + ProgramPath("verbix.exe") + "\" /p \"" + file + "\"");
+    EXPECT_EQ(job.pages.size(), 1u);
+    EXPECT_TRUE(job.AllLines().empty());
+}
+
 TEST_F(PrintSwitch, ThroughTheLauncher) {
     ASSERT_TRUE(RegSetString(HKEY_LOCAL_MACHINE, std::string(kProfileKey) + "\\General", "Exe Location",
                              ProgramPath("verbix.exe")));
