@@ -132,6 +132,14 @@ protected:
     void OnFilePageSetup();
     void OnFilePrintPreview();
     // End of printing.
+    // File Properties (VerbixViewShell.cpp).
+    void OnFileProperties();
+    void OnUpdateFileProperties(CCmdUI* pCmdUI);
+    // Spelling (spell/SpellBinding.cpp).
+    void OnSpellCheck();
+    void OnSpellPreferences();
+    void OnSpellDictionaries();
+    void OnUpdateSpell(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 };
