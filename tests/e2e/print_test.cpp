@@ -263,6 +263,7 @@ TEST_F(PageSetup, MarginsInTheUsersUnits) {
         SCOPED_TRACE(c.measure);
         ASSERT_TRUE(RegSetString(HKEY_CURRENT_USER, kInternational, "iMeasure", c.measure));
         ResetUserProfile();
+        ASSERT_TRUE(SetSetting("General", "CheckAssociation", 0));
         OpenNumbered(5, false);
         HWND dialog = OpenPageSetup();
         ASSERT_NE(dialog, nullptr);
