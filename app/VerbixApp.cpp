@@ -285,6 +285,9 @@ BOOL CVerbixApp::RegisterWindowClass() {
 }
 
 void CVerbixApp::FixCommandLineFileName(CVerbixCommandLineInfo& cmdInfo) {
+    // /pt is followed by the file, the printer, the driver and the port: the framework's
+    // reading of them stands.
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo) return;
     cmdInfo.m_strFileName =
         verbix::FileNameFromCommandTail(m_lpCmdLine ? m_lpCmdLine : "").c_str();
 }

@@ -2,6 +2,7 @@
 // accelerators, the caption and closing.
 #include "CFrameWnd.h"
 #include "CControlBar.h"
+#include "CPreviewView.h"
 #include "CDocument.h"
 #include "CDocTemplate.h"
 #include "CWinApp.h"
@@ -373,6 +374,11 @@ LRESULT CFrameWnd::OnCommandHelp(WPARAM, LPARAM lParam) {
 
 // The main window closes only when every document agreed; other frames ask their document.
 void CFrameWnd::OnClose() {
+    // Closing a frame that shows a print preview closes the preview.
+    if (auto* pPreview = dynamic_cast<CPreviewView*>(GetActiveView())) {
+        pPreview->ClosePreview();
+        return;
+    }
     CWinApp* pApp = AfxGetApp();
     if (pApp && pApp->m_pMainWnd == this) {
         if (!pApp->SaveAllModified()) return;

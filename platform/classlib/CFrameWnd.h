@@ -63,6 +63,10 @@ public:
     BOOL IsTracking() const { return FALSE; }
     // Runs the delayed menu, title and layout updates.
     void OnIdleUpdateCmdUIFrame();
+    // Print preview: hides the bars (every other child window but the status bar, whatever its
+    // id), takes the menu and the accelerators away and puts the main pane aside, or brings
+    // them back (CPreviewView.cpp).
+    virtual void OnSetPreviewMode(BOOL bPreview, struct CPrintPreviewState* pState);
     void BeginModalState();
     void EndModalState();
     BOOL InModalState() const { return m_cModalStack > 0; }

@@ -51,6 +51,8 @@
 #include "DataExchange.h"
 #include "CDialog.h"
 #include "CommonDialogs.h"
+#include "CPageSetupDialog.h"
+#include "CPreviewView.h"
 #include "COleDataObject.h"
 #include "CDocument.h"
 #include "CRichEditDoc.h"
