@@ -1,10 +1,10 @@
 // The editor's print preview view: the platform's preview with picture buttons on its bar.
 #pragma once
 #include "classlib.h"
-#include "view/PreviewBarButton.h"
+#include "frame/MappedBitmapButton.h"
 
 // The bar's picture buttons (to become CMappedBitmapButton).
-using CPreviewButton = CPreviewBarButton;
+using CPreviewButton = CMappedBitmapButton;
 
 class CMyPreviewView : public CPreviewView {
     DECLARE_DYNCREATE(CMyPreviewView)

@@ -4,11 +4,8 @@
 #pragma once
 #include <vector>
 
+#include "CControlBar.h"
 #include "CView.h"
-
-#ifndef CBRS_TOP
-#define CBRS_TOP 0x2800   // docked at the top, border below
-#endif
 
 class CFrameWnd;
 
