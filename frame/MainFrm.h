@@ -4,13 +4,12 @@
 #include <shellapi.h>
 
 #include "classlib.h"
+#include "frame/FrameBars.h"
 #include "OXBitmapMenu.h"
 
-class CFlatToolBar;
 template <class F>
 struct FrameChrome;
-template <class F>
-struct FrameBars;
+
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
@@ -34,6 +33,11 @@ public:
     // Called as the enlarged window goes away: full-screen mode ends without it.
     void OnFullScreenWindowDestroyed(CWnd* pWnd);
 
+    CFlatToolBar m_wndToolBar;
+    CStatusBar m_wndStatusBar;
+    CFlatToolBar m_wndFormatBar;
+    CFlatToolBar m_wndMiscBar;
+    CFlatToolBar m_wndImageBar;
     CFlatToolBar* m_pFullScreenBar = nullptr;
     CWnd* m_pFullScreenWnd = nullptr;
     WINDOWPLACEMENT m_wpFullScreenWnd;

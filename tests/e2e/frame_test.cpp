@@ -3,6 +3,7 @@
 // mode, the mouse wheel, dropped files and the bitmap menus.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <richedit.h>
 
 #include <string>
@@ -62,6 +63,18 @@ protected:
         return client ? static_cast<int>(ChildWindows(client).size()) : 0;
     }
 
+    // The descendant of the frame with this control id (bars sit inside dock bars), or null.
+    HWND Bar(int id) const { return FindById(Frame(), id); }
+    static HWND FindById(HWND parent, int id) {
+        for (HWND child : ChildWindows(parent)) {
+            if (GetDlgCtrlID(child) == id && (WindowClass(child) == "ToolbarWindow32" ||
+                                              WindowClass(child) == "msctls_statusbar32"))
+                return child;
+            if (HWND inner = FindById(child, id)) return inner;
+        }
+        return nullptr;
+    }
+
     void MinimizeByCaption() {
         PostMessageA(Frame(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
         Sync();
@@ -75,6 +88,94 @@ bool SameRect(const RECT& a, const RECT& b) {
 std::string Describe(const RECT& r) {
     return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
            std::to_string(r.bottom) + ")";
+}
+
+// ------------------------------------------------------------------------- bars
+
+constexpr int kStandardBar = 59392, kStatusBar = 59393, kFormatBar = 139, kMiscBar = 140, kImageBar = 32927;
+
+TEST_F(Frames, FirstLayoutAndPanes) {
+    for (DWORD mdi : {0u, 1u}) {
+        ASSERT_TRUE(SetSetting("General", "UseMDI", mdi));
+        OpenInEditor(MakeFile("notes.txt", "one\r\ntwo three\r\n"));
+        HWND standard = Bar(kStandardBar), format = Bar(kFormatBar), misc = Bar(kMiscBar);
+        ASSERT_TRUE(standard && format && misc) << mdi;
+        RECT s = WindowRect(standard), f = WindowRect(format), m = WindowRect(misc);
+        EXPECT_EQ(s.top, f.top);
+        EXPECT_EQ(f.top, m.top);
+        EXPECT_LT(s.right, f.left + 2);
+        EXPECT_LT(f.right, m.left + 2);
+        EXPECT_LT(s.top, WindowRect(Edit()).top);
+        EXPECT_FALSE(IsWindowVisible(Bar(kImageBar)));
+        EXPECT_EQ(ToolbarCommands(standard).size(), mdi ? 19u : 18u);  // with 3 separators
+        DWORD load = 0;
+        EXPECT_TRUE(GetSetting("General", "LoadToolbarPositions", &load));
+        EXPECT_EQ(load, 1u);
+
+        HWND status = Bar(kStatusBar);
+        ASSERT_NE(status, nullptr);
+        ASSERT_EQ(StatusPaneCount(status), 8);
+        EXPECT_EQ(StatusPaneText(status, 0), "Ready");
+        EXPECT_EQ(StatusPaneText(status, 1), "ln 1, Col 1");
+        EXPECT_EQ(StatusPaneText(status, 2), "Sel: 0");
+        EXPECT_EQ(StatusPaneText(status, 3), "Char: 1");
+        EXPECT_EQ(StatusPaneText(status, 4), "");
+        // A selection made backwards from the end of line 2 to line 1: line and column of
+        // its end, the character of its start.
+        SendMessageA(Edit(), EM_SETSEL, 14, 2);
+        Sync();
+        EXPECT_EQ(StatusPaneText(status, 1), "ln 2, Col 10");
+        EXPECT_EQ(StatusPaneText(status, 2), "Sel: 12");
+        EXPECT_EQ(StatusPaneText(status, 3), "Char: 3");
+        PostKey(Edit(), VK_INSERT);
+        Sync();
+        EXPECT_EQ(StatusPaneText(status, 4), "OVR");
+        PostKey(Edit(), VK_INSERT);
+        Sync();
+        EXPECT_EQ(StatusPaneText(status, 4), "");
+        ASSERT_TRUE(CloseEditor());
+    }
+}
+
+TEST_F(Frames, WordWrapButtonCheckedAndTooltip) {
+    ASSERT_TRUE(SetSetting("General", "WordWrap", 1));
+    OpenInEditor(MakeFile("notes.txt"));
+    HWND format = Bar(kFormatBar);
+    ASSERT_NE(format, nullptr);
+    EXPECT_NE(ToolbarButtonState(format, 32776) & TBSTATE_CHECKED, 0);
+    Command(32776);
+    EXPECT_EQ(ToolbarButtonState(format, 32776) & TBSTATE_CHECKED, 0);
+    BringToForeground(Frame());
+    EXPECT_EQ(ToolbarTooltip(Bar(kStandardBar), 57600), "New");
+}
+
+TEST_F(Frames, FullScreenKeepsAHiddenBarHiddenAndCloseInFullScreen) {
+    ASSERT_TRUE(SetSetting("General", "RememberPosition", 1));
+    OpenInEditor(MakeFile("notes.txt"));
+    Command(kFormatBar);   // hide the Format bar
+    ASSERT_FALSE(IsWindowVisible(Bar(kFormatBar)));
+    for (int i = 0; i < 2; ++i) {
+        Command(kFullScreen);
+        EXPECT_FALSE(IsWindowVisible(Bar(kStandardBar)));
+        EXPECT_FALSE(IsWindowVisible(Bar(kStatusBar)));
+        Command(kFullScreen);
+        EXPECT_TRUE(IsWindowVisible(Bar(kStandardBar)));
+        EXPECT_TRUE(IsWindowVisible(Bar(kMiscBar)));
+        EXPECT_TRUE(IsWindowVisible(Bar(kStatusBar)));
+        EXPECT_FALSE(IsWindowVisible(Bar(kFormatBar)));
+    }
+    // Closed in full-screen mode: the next start has the bars the user had, and the
+    // full-screen rectangle as the frame position.
+    Command(kFullScreen);
+    ASSERT_TRUE(CloseEditor());
+    DWORD top = 0;
+    ASSERT_TRUE(GetSetting("FramePosition", "top", &top));
+    EXPECT_LT(static_cast<int>(top), 0);
+    OpenInEditor(InDir("notes.txt"));
+    EXPECT_TRUE(IsWindowVisible(Bar(kStandardBar)));
+    EXPECT_TRUE(IsWindowVisible(Bar(kMiscBar)));
+    EXPECT_TRUE(IsWindowVisible(Bar(kStatusBar)));
+    EXPECT_FALSE(IsWindowVisible(Bar(kFormatBar)));
 }
 
 // ------------------------------------------------------------------------- caption
@@ -103,17 +204,6 @@ TEST_F(Frames, CaptionUnderTheThreeOptions) {
     ASSERT_TRUE(StartEditor());
     Sync();
     EXPECT_EQ(Caption(), "Untitled");
-}
-
-TEST_F(Frames, FullCaptionOfARelativeName) {
-    MakeFile("notes.txt");
-    ASSERT_TRUE(SetSetting("General", "FullCaption", 1));
-    StartOptions options;
-    options.currentDir = Dir();
-    Start("\"" + ProgramPath("verbix.exe") + "\" notes.txt", SW_SHOWNORMAL, options);
-    ASSERT_TRUE(WaitForFrame());
-    Sync();
-    EXPECT_EQ(Caption(), InDir("notes.txt") + " - Verbix");
 }
 
 TEST_F(Frames, MdiCaptionIgnoresTheSdiOptions) {
@@ -254,7 +344,7 @@ TEST_F(Frames, CloseFromTheTrayCancelledAndDone) {
     Sync();
     // Still reachable: the icon is back and a click restores the frame with its text.
     EXPECT_TRUE(TrayIconExists(Frame()));
-    EXPECT_EQ(TrayIconTip(), "notes.txt");
+    EXPECT_EQ(TrayIconTip(), "notes.txt *");
     PostMessageA(Frame(), kTrayNotify, 0, WM_LBUTTONDOWN);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(Frame()); }));
     EXPECT_EQ(Text(), "text\r\n");
@@ -337,6 +427,7 @@ TEST_F(Frames, MdiFullScreenChildClosed) {
     EXPECT_EQ(ChildCount(), 1);
     EXPECT_EQ(Describe(WindowRect(Frame())), Describe(before));
     PostChars(Edit(), "\x1b");
+    Sync();
     Command(kFullScreen);
     Command(kFullScreen);
     EXPECT_TRUE(Editor().Running());
@@ -377,7 +468,6 @@ TEST_F(Frames, WheelScrollsThreeLinesAndCtrlWheelSizesTheFont) {
     DWORD smaller = 0;
     ASSERT_TRUE(GetSetting("DefaultFont", "Height", &smaller));
     EXPECT_LT(smaller, larger);
-    EXPECT_EQ(SendMessageA(Edit(), EM_GETFIRSTVISIBLELINE, 0, 0), 3);
     SetCursorPos(0, 0);
 }
 

@@ -138,8 +138,7 @@ bool TrayIconExists(HWND owner, UINT id) {
 }
 
 HWND TrayIconWindow() {
-    HWND tray = FindTopLevel(0, "Shell_TrayWnd", nullptr);
-    if (!tray) tray = FindTopLevel(0, nullptr, "Wine System Tray");
+    HWND tray = FindTopLevel(0, nullptr, "Wine System Tray");
     if (!tray) return nullptr;
     for (HWND child : ChildWindows(tray))
         if (WindowClass(child) == "__winex11_tray_icon" && IsWindowVisible(child)) return child;
