@@ -6,17 +6,7 @@
 #include "classlib.h"
 #include "resource.h"
 
-#if __has_include("frame/FlatToolBar.h")
 #include "frame/FlatToolBar.h"
-#else
-// Until the flat toolbar arrives: a plain toolbar that stays raised.
-class CFlatToolBar : public CToolBar {
-public:
-    BOOL IsFlatSupported() { return FALSE; }
-    void SetFlat(BOOL) {}
-    BOOL m_bFlat = FALSE;
-};
-#endif
 
 // The section prefix of the toolbar layout.
 constexpr char kToolbarPositions[] = "Toolbar Positions";
