@@ -35,6 +35,9 @@ struct FrameBars {
         DockBarRightOf(f, &f.m_wndMiscBar, &f.m_wndFormatBar);
         if (ProfileInt(verbix::settings::General::LoadToolbarPositions)) f.LoadBarState(kToolbarPositions);
         WriteProfile(verbix::settings::General::LoadToolbarPositions, 1);
+        // The view gets its final size now, before a document is read into it: a resize
+        // afterwards would lay the whole text out again.
+        f.RecalcLayout();
         return TRUE;
     }
 
