@@ -15,6 +15,7 @@ wine_env_start_xvfb
 wine_env_prefix
 echo "== editor under Wine"
 wine "$build/win/bin/open_bench.exe"
+wine "$build/win/bin/idle_bench.exe"
 
 echo "== spelling"
 for p in hunspell wamerican; do

@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,23 @@ inline bool DropFiles(HWND window, const std::vector<std::string>& paths) {
 enum class TrayAnswer { Normal = 0, RefuseExtended = 1, RefuseAll = 2 };
 inline bool SetTrayAnswer(HWND window, TrayAnswer answer) {
     return SendFrameHookMessage(window, "VerbixE2ETray", static_cast<WPARAM>(answer));
+}
+
+// One idle pass of the frame timed inside the editor against the raw control calls of the
+// position panes, and the number of windows left to repaint after a pass that changed
+// nothing; false when it could not be measured.
+struct IdleFigures { double idleMs = 0, rawMs = 0; int dirtyWindows = 0; };
+inline bool MeasureIdlePass(HWND frame, IdleFigures* figures) {
+    char temp[MAX_PATH];
+    DWORD n = GetTempPathA(MAX_PATH, temp);
+    if (n == 0 || n >= MAX_PATH) return false;
+    const std::string path = JoinPath(temp, "verbix_e2e_idle.txt");
+    DeleteFileA(path.c_str());
+    if (!SendFrameHookMessage(frame, "VerbixE2EIdle", 0)) return false;
+    bool ok = false;
+    std::string text = ReadFileBytes(path, &ok);
+    DeleteFileA(path.c_str());
+    return ok && sscanf(text.c_str(), "%lf %lf %d", &figures->idleMs, &figures->rawMs, &figures->dirtyWindows) == 3;
 }
 
 }  // namespace e2e

@@ -7,10 +7,17 @@
 // "VerbixE2ETray": wParam 1 makes the shell refuse a tray icon in the extended layout (record
 //   size 488), 2 refuses every layout, 0 lets the shell answer again. The editor's import of
 //   Shell_NotifyIconA is redirected for that.
+// "VerbixE2EIdle": times the idle pass of that frame (its update handlers, bars and panes,
+//   as the program's idle processing runs them) against the three calls the position panes
+//   need from the editing control, and counts the windows a pass that changes nothing leaves
+//   to be repainted. Writes "<idle ms> <raw ms> <windows>" to %TEMP%\verbix_e2e_idle.txt.
 #include <windows.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <richedit.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -96,16 +103,93 @@ void Drop(HWND window) {
     if (!PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0)) GlobalFree(memory);
 }
 
+constexpr UINT kIdleUpdateCmdUI = 0x0363;   // WM_IDLEUPDATECMDUI of the class library
+
+double NowMs() {
+    LARGE_INTEGER f, c;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&c);
+    return 1000.0 * static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+BOOL CALLBACK CollectChild(HWND w, LPARAM p) {
+    reinterpret_cast<std::vector<HWND>*>(p)->push_back(w);
+    return TRUE;
+}
+
+// The frame, its descendants and the windows it owns (floating bars) with theirs.
+std::vector<HWND> FrameWindows(HWND frame) {
+    std::vector<HWND> all{frame};
+    EnumChildWindows(frame, CollectChild, reinterpret_cast<LPARAM>(&all));
+    std::vector<HWND> top;
+    EnumThreadWindows(GetCurrentThreadId(), CollectChild, reinterpret_cast<LPARAM>(&top));
+    for (HWND w : top)
+        if (GetWindow(w, GW_OWNER) == frame) {
+            all.push_back(w);
+            EnumChildWindows(w, CollectChild, reinterpret_cast<LPARAM>(&all));
+        }
+    return all;
+}
+
+void IdlePass(const std::vector<HWND>& windows) {
+    for (HWND w : windows) SendMessageA(w, kIdleUpdateCmdUI, TRUE, 0);
+}
+
+HWND FindEdit(const std::vector<HWND>& windows) {
+    for (HWND w : windows) {
+        char cls[64] = "";
+        GetClassNameA(w, cls, sizeof cls);
+        if (!lstrcmpiA(cls, "RICHEDIT") || !lstrcmpiA(cls, "RichEdit20A")) return w;
+    }
+    return nullptr;
+}
+
+void IdleBench(HWND frame) {
+    std::vector<HWND> windows = FrameWindows(frame);
+    HWND edit = FindEdit(windows);
+    IdlePass(windows);
+    RedrawWindow(frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (HWND w : windows) UpdateWindow(w);
+    double idle = 1e9, raw = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        double t0 = NowMs();
+        IdlePass(windows);
+        idle = std::min(idle, NowMs() - t0);
+    }
+    int dirty = 0;
+    for (HWND w : windows)
+        if (IsWindowVisible(w) && GetUpdateRect(w, nullptr, FALSE)) ++dirty;
+    for (int i = 0; i < 5 && edit; ++i) {
+        double t0 = NowMs();
+        CHARRANGE cr;
+        SendMessageA(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&cr));
+        LRESULT line = SendMessageA(edit, EM_EXLINEFROMCHAR, 0, cr.cpMax);
+        SendMessageA(edit, EM_LINEINDEX, line, 0);
+        raw = std::min(raw, NowMs() - t0);
+    }
+    char path[MAX_PATH + 32];
+    DWORD n = GetTempPathA(MAX_PATH, path);
+    if (n == 0 || n >= MAX_PATH) return;
+    lstrcatA(path, "verbix_e2e_idle.txt");
+    if (FILE* file = std::fopen(path, "wb")) {
+        std::fprintf(file, "%.3f %.3f %d\n", idle, raw, dirty);
+        std::fclose(file);
+    }
+}
+
 }  // namespace
 
 // The hook: answers the two messages before the window's own procedure sees them.
 extern "C" __declspec(dllexport) LRESULT CALLBACK FrameHook(int code, WPARAM wParam, LPARAM lParam) {
     static const UINT dropMessage = RegisterWindowMessageA("VerbixE2EDrop");
     static const UINT trayMessage = RegisterWindowMessageA("VerbixE2ETray");
+    static const UINT idleMessage = RegisterWindowMessageA("VerbixE2EIdle");
     if (code == HC_ACTION) {
         const CWPSTRUCT* msg = reinterpret_cast<const CWPSTRUCT*>(lParam);
         if (msg->message == dropMessage) {
             Drop(msg->hwnd);
+        } else if (msg->message == idleMessage) {
+            IdleBench(msg->hwnd);
         } else if (msg->message == trayMessage) {
             RedirectNotify();
             InterlockedExchange(&g_refuse, static_cast<LONG>(msg->wParam));
