@@ -63,8 +63,15 @@ protected:
         return client ? static_cast<int>(ChildWindows(client).size()) : 0;
     }
 
-    // The descendant of the frame with this control id (bars sit inside dock bars), or null.
-    HWND Bar(int id) const { return FindById(Frame(), id); }
+    // The bar with this control id: docked inside the frame's dock bars, or floating in a
+    // window the frame owns; null when there is none.
+    HWND Bar(int id) const {
+        if (HWND bar = FindById(Frame(), id)) return bar;
+        for (HWND top : TopLevelWindows(WindowProcessId(Frame())))
+            if (GetWindow(top, GW_OWNER) == Frame())
+                if (HWND bar = FindById(top, id)) return bar;
+        return nullptr;
+    }
     static HWND FindById(HWND parent, int id) {
         for (HWND child : ChildWindows(parent)) {
             if (GetDlgCtrlID(child) == id && (WindowClass(child) == "ToolbarWindow32" ||
@@ -176,6 +183,98 @@ TEST_F(Frames, FullScreenKeepsAHiddenBarHiddenAndCloseInFullScreen) {
     EXPECT_TRUE(IsWindowVisible(Bar(kMiscBar)));
     EXPECT_TRUE(IsWindowVisible(Bar(kStatusBar)));
     EXPECT_FALSE(IsWindowVisible(Bar(kFormatBar)));
+}
+
+// The entry of the saved layout that describes bar `id`: "Toolbar Positions-Bar<n>", or "".
+std::string BarSection(int id) {
+    DWORD count = 0;
+    RegGetDword(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\Toolbar Positions-Summary", "Bars", &count);
+    for (DWORD n = 0; n < count; ++n) {
+        std::string section = "Toolbar Positions-Bar" + std::to_string(n);
+        DWORD barId = 0;
+        if (RegGetDword(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\" + section, "BarID", &barId) &&
+            static_cast<int>(barId) == id)
+            return section;
+    }
+    return std::string();
+}
+
+// The bar's top-level window: the frame when docked, a floating frame otherwise.
+HWND BarRoot(HWND bar) { return GetAncestor(bar, GA_ROOT); }
+
+TEST_F(Frames, FloatedBarComesBack) {
+    const std::string path = MakeFile("notes.txt");
+    OpenInEditor(path);
+    ASSERT_TRUE(CloseEditor());
+    const std::string misc = BarSection(kMiscBar);
+    ASSERT_FALSE(misc.empty());
+    ASSERT_TRUE(SetSetting(misc, "Floating", 1));
+    ASSERT_TRUE(SetSetting(misc, "XPos", 500));
+    ASSERT_TRUE(SetSetting(misc, "YPos", 400));
+    for (int run = 0; run < 2; ++run) {
+        OpenInEditor(path);
+        HWND bar = Bar(kMiscBar);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NE(BarRoot(bar), Frame()) << run;
+        EXPECT_TRUE(IsWindowVisible(bar));
+        RECT r = WindowRect(BarRoot(bar));
+        EXPECT_NEAR(r.left, 500, 8) << run;
+        EXPECT_NEAR(r.top, 400, 8) << run;
+        EXPECT_EQ(BarRoot(Bar(kStandardBar)), Frame());
+        ASSERT_TRUE(CloseEditor());   // saved again: floating where it is
+    }
+}
+
+TEST_F(Frames, DamagedLayoutLosesNoBar) {
+    const std::string path = MakeFile("notes.txt");
+    ASSERT_TRUE(SetSetting("General", "LoadToolbarPositions", 1));
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Summary", "Bars", 40));   // more than there are
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Bar0", "BarID", 12345));   // no such bar
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Bar0", "Floating", 1));
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Bar1", "BarID", kMiscBar));
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Bar1", "Visible", 1));
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Bar1", "Floating", 1));
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Bar1", "XPos", 50000));   // far off the screen
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Bar1", "YPos", static_cast<DWORD>(-90000)));
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Bar2", "BarID", kFormatBar));
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Bar2", "DockBarID", 59419));
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Bar2", "Row", 0x7FFFFFFF));
+    ASSERT_TRUE(SetSetting("Toolbar Positions-Bar2", "Position", 0x7FFFFFFF));
+    OpenInEditor(path);
+    ASSERT_TRUE(Editor().Running());
+    const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    for (int id : {kStandardBar, kFormatBar, kMiscBar, kStatusBar}) {
+        HWND bar = Bar(id);
+        ASSERT_NE(bar, nullptr) << id;
+        EXPECT_TRUE(IsWindowVisible(bar)) << id;
+        RECT r = WindowRect(bar), common;
+        EXPECT_TRUE(IntersectRect(&common, &r, &screen)) << id << " " << Describe(r);
+    }
+}
+
+TEST_F(Frames, ToolbarContextMenu) {
+    OpenInEditor(MakeFile("notes.txt"));
+    HWND standard = Bar(kStandardBar);
+    ASSERT_NE(standard, nullptr);
+    // The menu key: 5 pixels inside the bar's top-left corner.
+    PostMessageA(standard, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(standard), MAKELPARAM(-1, -1));
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (menu = FindTopLevel(0, "#32768", nullptr)) && IsWindowVisible(menu); }));
+    POINT corner = {0, 0};
+    ClientToScreen(standard, &corner);
+    RECT r = WindowRect(menu);
+    EXPECT_EQ(r.left, corner.x + 5);
+    EXPECT_EQ(r.top, corner.y + 5);
+    // "&Misc" hides the Misc. bar.
+    SendKeyChord(menu, 'M', false);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(Bar(kMiscBar)); }));
+    // A right click on a bar opens it where the mouse is; "&Misc" shows the bar again.
+    RECT b = WindowRect(Bar(kFormatBar));
+    ClickAt(b.right - 3, (b.top + b.bottom) / 2, true);
+    ASSERT_TRUE(WaitUntil([&] { return (menu = FindTopLevel(0, "#32768", nullptr)) && IsWindowVisible(menu); }));
+    SendKeyChord(menu, 'M', false);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(Bar(kMiscBar)); }));
+    SetCursorPos(0, 0);
 }
 
 // ------------------------------------------------------------------------- caption
