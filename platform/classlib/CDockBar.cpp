@@ -10,18 +10,23 @@ IMPLEMENT_DYNCREATE(CMiniDockFrameWnd, CFrameWnd)
 namespace {
 // Asks a floating frame whose bar left it to go (posted: the bar may be inside it still).
 constexpr UINT kMsgDestroyIfEmpty = 0x037E;
+constexpr int kEdgeLine = 2;   // the etched line between docked bars and the view
 }
 
 BEGIN_MESSAGE_MAP(CDockBar, CControlBar)
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 CDockBar::CDockBar(BOOL bFloating) : m_bFloating(bFloating) {}
 
 BOOL CDockBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     m_bFloating = nID == AFX_IDW_DOCKBAR_FLOAT;
-    LPCSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
-    return CreateBar(cls, dwStyle & ~CBRS_BORDER_ANY, WS_CLIPSIBLINGS | WS_CLIPCHILDREN, pParentWnd, nID);
+    // Drawn anew on every size change: the etched line moves with the edge.
+    LPCSTR cls = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursorA(nullptr, IDC_ARROW),
+                                     (HBRUSH)(COLOR_BTNFACE + 1));
+    if (m_bFloating) dwStyle &= ~CBRS_BORDER_ANY;
+    return CreateBar(cls, dwStyle, WS_CLIPSIBLINGS | WS_CLIPCHILDREN, pParentWnd, nID);
 }
 
 // Notifications and commands of the bars inside go on to the frame that owns the dock bar.
@@ -108,14 +113,10 @@ static void TakeBar(CDockBar* pDock, CControlBar* pBar) {
     if (::GetParent(pBar->m_hWnd) != pDock->m_hWnd) ::SetParent(pBar->m_hWnd, pDock->m_hWnd);
     pBar->m_pDockBar = pDock;
     DWORD style = pBar->m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_BORDER_ANY | CBRS_FLOATING);
-    if (pDock->m_bFloating) {
-        style |= CBRS_FLOATING | (pBar->m_dwStyle & CBRS_ALIGN_ANY);
-    } else {
-        // The edge's alignment, with the etched line on the side that faces the view.
-        DWORD a = pDock->m_dwStyle & CBRS_ALIGN_ANY;
-        style |= a | (a == CBRS_ALIGN_TOP ? CBRS_BORDER_BOTTOM : a == CBRS_ALIGN_BOTTOM ? CBRS_BORDER_TOP
-                      : a == CBRS_ALIGN_LEFT ? CBRS_BORDER_RIGHT : CBRS_BORDER_LEFT);
-    }
+    // Floating: its own orientation; docked: the edge's alignment (the dock bar draws the
+    // etched line along the edge for all its bars).
+    if (pDock->m_bFloating) style |= CBRS_FLOATING | (pBar->m_dwStyle & CBRS_ALIGN_ANY);
+    else style |= pDock->m_dwStyle & CBRS_ALIGN_ANY;
     pBar->m_dwStyle = style;
     ::SetWindowPos(pBar->m_hWnd, nullptr, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -184,15 +185,19 @@ void CDockBar::DockControlBarAt(CControlBar* pBar, int nRow, int nPos, BOOL bIns
 }
 
 // Rows one after the other across the dock bar; in a row, bars in order, each at its
-// wanted position or right after the one before. Hidden bars keep their place but take
-// no room; a row of hidden bars is no row.
+// wanted position or right after the one before; a bar that would pass the end of a row
+// that has bars before it goes on a new line of that row. Hidden bars keep their place
+// but take no room; a row of hidden bars is no row.
 CSize CDockBar::Layout(int nLength, BOOL bMove) {
-    (void)nLength;
     m_rowStart.clear();
     m_rowSize.clear();
-    int across = 0, longest = 0;
+    // The etched line takes kEdgeLine pixels on the side that faces the view; rows start
+    // after it on the bottom and right edges.
+    bool line = !m_bFloating && HasVisibleBars() && (m_dwStyle & CBRS_BORDER_ANY);
+    int lead = line && (m_dwStyle & (CBRS_BORDER_TOP | CBRS_BORDER_LEFT)) ? kEdgeLine : 0;
+    int across = lead, longest = 0;
     for (auto& row : m_rows) {
-        int thick = 0, cur = 0;
+        int rowStart = across, line = across, thick = 0, cur = 0;
         for (Slot& s : row) {
             CControlBar* pBar = s.pBar;
             BOOL horz = m_bFloating ? pBar->IsHorz() : IsHorzDock();
@@ -200,26 +205,45 @@ CSize CDockBar::Layout(int nLength, BOOL bMove) {
             CSize sz = pBar->CalcFixedLayout(FALSE, horz);
             int along = horz ? sz.cx : sz.cy, depth = horz ? sz.cy : sz.cx;
             int p = std::max(s.nPos, cur);
+            bool wrapped = false;
+            if (nLength > 0 && cur > 0 && p + along > nLength) {
+                line += thick;
+                thick = 0;
+                p = 0;
+                wrapped = true;
+            }
             if (bMove) {
-                int x = horz ? p : across, y = horz ? across : p;
+                int x = horz ? p : line, y = horz ? line : p;
                 CRect now;
                 ::GetWindowRect(pBar->m_hWnd, &now);
                 ScreenToClient(&now);
                 if (now.left != x || now.top != y || now.Width() != sz.cx || now.Height() != sz.cy)
                     ::SetWindowPos(pBar->m_hWnd, nullptr, x, y, sz.cx, sz.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-                s.nPos = p;
+                if (!wrapped) s.nPos = p;   // a wrapped bar keeps the place it wants
             }
             cur = p + along;
             thick = std::max(thick, depth);
+            longest = std::max(longest, cur);
         }
-        longest = std::max(longest, cur);
-        m_rowStart.push_back(across);
-        m_rowSize.push_back(thick);
-        across += thick;
+        across = line + thick;
+        m_rowStart.push_back(rowStart);
+        m_rowSize.push_back(across - rowStart);
     }
+    if (line) across += kEdgeLine - lead;
     BOOL horz = IsHorzDock();
     if (m_bFloating && !m_rows.empty() && !m_rows.front().empty()) horz = m_rows.front().front().pBar->IsHorz();
     return horz ? CSize(longest, across) : CSize(across, longest);
+}
+
+// The face, and the etched line along the edge while the dock bar holds visible bars.
+BOOL CDockBar::OnEraseBkgnd(CDC* pDC) {
+    CControlBar::OnEraseBkgnd(pDC);
+    if (!m_bFloating && HasVisibleBars()) {
+        CRect rc;
+        GetClientRect(&rc);
+        DrawBorders(pDC, rc);
+    }
+    return TRUE;
 }
 
 CSize CDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {

@@ -34,6 +34,8 @@ public:
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+    // The dock bar has no non-client area; its edge line is painted in its client area.
+    void CalcInsideRect(CRect&, BOOL) const override {}
     // Places the bars: rows across the dock bar, bars along each row without overlapping
     // (bMove FALSE only measures). Returns the size the bars take.
     CSize Layout(int nLength, BOOL bMove);
@@ -52,6 +54,7 @@ protected:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     DECLARE_MESSAGE_MAP()
 };
 

@@ -89,6 +89,8 @@ public:
     DWORD CanDock(CPoint ptScreen, DWORD dwDockStyle);
     // Runs the idle update of the bars that float (they are not the frame's descendants).
     void UpdateFloatingBars(WPARAM wParam);
+    // Puts the frames of the floating bars back above this frame where they slipped below.
+    void RaiseFloatingBars();
     CPtrList m_listControlBars;              // every bar of the frame, in creation order
     CRuntimeClass* m_pFloatingFrameClass = nullptr;   // class of the floating bars' frames
 

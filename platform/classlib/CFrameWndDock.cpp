@@ -158,6 +158,23 @@ void CFrameWnd::UpdateFloatingBars(WPARAM wParam) {
     for (CControlBar* pBar : floating)
         if (m_listControlBars.Find(pBar) && pBar->m_hWnd)
             AfxCallWndProc(pBar, pBar->m_hWnd, WM_IDLEUPDATECMDUI, wParam, 0);
+    if (!floating.empty() && !(GetStyle() & WS_CHILD)) RaiseFloatingBars();
+}
+
+// A floating bar's frame belongs above this frame. Some window systems restack an
+// activated window without telling it (Wine's X11 driver with unmanaged windows), so the
+// idle pass checks and puts a frame that slipped below back on top.
+void CFrameWnd::RaiseFloatingBars() {
+    for (POSITION pos = m_listControlBars.GetHeadPosition(); pos;) {
+        auto* pBar = (CControlBar*)m_listControlBars.GetNext(pos);
+        if (!pBar->m_hWnd || !pBar->IsFloating()) continue;
+        HWND mini = ::GetParent(pBar->m_pDockBar->m_hWnd);
+        if (!mini || !::IsWindowVisible(mini)) continue;
+        bool above = false;
+        for (HWND h = ::GetWindow(m_hWnd, GW_HWNDPREV); h && !above; h = ::GetWindow(h, GW_HWNDPREV)) above = h == mini;
+        if (!above)
+            ::SetWindowPos(mini, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {

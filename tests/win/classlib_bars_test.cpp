@@ -204,11 +204,22 @@ TEST_F(Bars, OneRowDockingAndEdges) {
     EXPECT_LT(a.Height(), 40);
     CRect client, view = WindowRectIn(&f->m_wndView, f), status = WindowRectIn(&f->m_wndStatusBar, f);
     f->GetClientRect(&client);
-    EXPECT_EQ(a.bottom, view.top);
+    EXPECT_EQ(a.bottom + 2, view.top);   // an etched line between the bars and the view
     EXPECT_EQ(client.bottom, status.bottom);
     EXPECT_EQ(view.bottom, status.top);
     EXPECT_EQ(client.Width(), status.Width());
     EXPECT_TRUE(f->m_wndToolBar.GetBarStyle() & CBRS_ALIGN_TOP);
+
+    // A frame too narrow for the row: the bars that do not fit go on a new line.
+    f->SetWindowPos(nullptr, 0, 0, 500, 500, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    f->GetClientRect(&client);
+    CRect a2 = WindowRectIn(&f->m_wndToolBar, f), c2 = WindowRectIn(&f->m_wndMiscBar, f);
+    EXPECT_EQ(a.top, a2.top);
+    EXPECT_GE(c2.top, a2.bottom);
+    EXPECT_LE(c2.right, client.right);
+    EXPECT_EQ(c2.bottom + 2, WindowRectIn(&f->m_wndView, f).top);
+    f->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(c, WindowRectIn(&f->m_wndMiscBar, f));
 
     f->DockControlBar(&f->m_wndMiscBar, AFX_IDW_DOCKBAR_LEFT);
     f->DockControlBar(&f->m_wndFormatBar, AFX_IDW_DOCKBAR_BOTTOM);
@@ -220,10 +231,10 @@ TEST_F(Bars, OneRowDockingAndEdges) {
     EXPECT_TRUE(f->m_wndMiscBar.GetBarStyle() & CBRS_ALIGN_LEFT);
     EXPECT_GT(left.Height(), left.Width() * 4);   // a column of ten buttons
     EXPECT_EQ(0, left.left);
-    EXPECT_EQ(left.right, view.left);
+    EXPECT_EQ(left.right + 2, view.left);
     EXPECT_EQ(bottom.bottom, status.top);         // the status bar stays under the bottom bars
-    EXPECT_EQ(view.bottom, bottom.top);
-    EXPECT_EQ(a.bottom, view.top);
+    EXPECT_EQ(view.bottom + 2, bottom.top);
+    EXPECT_EQ(a.bottom + 2, view.top);
     // The lookups by id go through the frame's list.
     EXPECT_EQ(&f->m_wndFormatBar, f->GetControlBar(ID_VIEW_FORMATBAR));
     EXPECT_EQ(&f->m_wndStatusBar, f->GetMessageBar());
@@ -247,6 +258,18 @@ TEST_F(Bars, FloatDockBackAndCommands) {
     CRect rcMini;
     ::GetWindowRect(mini, &rcMini);
     EXPECT_EQ(CPoint(300, 400), rcMini.TopLeft());
+    // It stays above the frame, also after the frame was shown again and brought to the top.
+    f->ShowWindow(SW_HIDE);
+    f->ShowWindow(SW_SHOW);
+    f->BringWindowToTop();
+    for (int i = 0; i < 3; i++) {
+        Sleep(50);
+        Pump();
+    }
+    theApp.OnIdle(0);
+    bool above = false;
+    for (HWND h = ::GetWindow(f->m_hWnd, GW_HWNDPREV); h && !above; h = ::GetWindow(h, GW_HWNDPREV)) above = h == mini;
+    EXPECT_TRUE(above);
     // The Misc. bar keeps its place in the row.
     EXPECT_EQ(before.right, WindowRectIn(&f->m_wndMiscBar, f).left);
 
@@ -415,8 +438,12 @@ TEST_F(Bars, IdleUpdates) {
     EXPECT_EQ(CString("CAP"), sb.GetPaneText(caps));
     Pump();
     EXPECT_EQ(CString("Ready"), ShownPane(sb, 0));
-    // A pane set to the text it has is not drawn again.
+    // An idle pass that changes nothing draws nothing again.
+    f->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    theApp.OnIdle(0);
+    for (HWND h : {bar.m_hWnd, sb.m_hWnd, ::GetParent(bar.m_hWnd), f->m_hWnd}) EXPECT_FALSE(::GetUpdateRect(h, nullptr, FALSE));
     EXPECT_TRUE(sb.SetPaneText(ch, "Char: 5"));
+    EXPECT_FALSE(::GetUpdateRect(sb.m_hWnd, nullptr, FALSE));
 
     f->FloatControlBar(&bar, CPoint(200, 600));
     g_disableNew = true;

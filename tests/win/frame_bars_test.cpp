@@ -176,6 +176,10 @@ TEST_F(FrameBars, CheckedButtonShowsPressed) {
         UINT font = bar.GetButtonStyle(bar.CommandToIndex(ID_FORMAT_FONT));
         EXPECT_TRUE(font & TBBS_DISABLED);
         EXPECT_FALSE(font & TBBS_PRESSED);
+        // Nothing changed: nothing is drawn again.
+        f->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+        theApp.OnIdle(0);
+        EXPECT_FALSE(::GetUpdateRect(bar.m_hWnd, nullptr, FALSE)) << flat;
     }
 }
 
