@@ -144,16 +144,26 @@ TEST_F(Frames, FirstLayoutAndPanes) {
     }
 }
 
-TEST_F(Frames, WordWrapButtonCheckedAndTooltip) {
-    ASSERT_TRUE(SetSetting("General", "WordWrap", 1));
-    OpenInEditor(MakeFile("notes.txt"));
-    HWND format = Bar(kFormatBar);
-    ASSERT_NE(format, nullptr);
-    EXPECT_NE(ToolbarButtonState(format, 32776) & TBSTATE_CHECKED, 0);
-    Command(32776);
-    EXPECT_EQ(ToolbarButtonState(format, 32776) & TBSTATE_CHECKED, 0);
-    BringToForeground(Frame());
-    EXPECT_EQ(ToolbarTooltip(Bar(kStandardBar), 57600), "New");
+TEST_F(Frames, WordWrapButtonPressedAndTooltip) {
+    for (DWORD flat : {0u, 1u}) {
+        ASSERT_TRUE(SetSetting("General", "WordWrap", 1));
+        ASSERT_TRUE(SetSetting("General", "FlatToolbar", flat));
+        OpenInEditor(MakeFile("notes.txt"));
+        HWND format = Bar(kFormatBar);
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ((GetWindowLongA(format, GWL_STYLE) & TBSTYLE_FLAT) != 0, flat == 1);
+        const int on = ToolbarButtonState(format, 32776);
+        EXPECT_NE(on & TBSTATE_CHECKED, 0) << flat;
+        EXPECT_NE(on & TBSTATE_PRESSED, 0) << flat;
+        Command(32776);
+        const int off = ToolbarButtonState(format, 32776);
+        EXPECT_EQ(off & (TBSTATE_CHECKED | TBSTATE_PRESSED), 0) << flat;
+        if (flat) {
+            BringToForeground(Frame());
+            EXPECT_EQ(ToolbarTooltip(Bar(kStandardBar), 57600), "New");
+        }
+        ASSERT_TRUE(CloseEditor());
+    }
 }
 
 TEST_F(Frames, FullScreenKeepsAHiddenBarHiddenAndCloseInFullScreen) {
