@@ -315,6 +315,18 @@ TEST_F(Frames, CaptionUnderTheThreeOptions) {
     EXPECT_EQ(Caption(), "Untitled");
 }
 
+TEST_F(Frames, FullCaptionOfARelativeName) {
+    MakeFile("notes.txt");
+    ASSERT_TRUE(SetSetting("General", "FullCaption", 1));
+    StartOptions options;
+    options.currentDir = Dir();
+    Process& editor = Start("\"" + ProgramPath("verbix.exe") + "\" notes.txt", SW_SHOWNORMAL, options);
+    HWND frame = WaitForTopLevel(editor.Id(), kFrameClass, nullptr, kAppearMs);
+    ASSERT_NE(frame, nullptr);
+    const std::string want = InDir("notes.txt") + " - Verbix";
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(frame) == want; })) << WindowText(frame);
+}
+
 TEST_F(Frames, MdiCaptionIgnoresTheSdiOptions) {
     const std::string path = MakeFile("notes.txt");
     ASSERT_TRUE(SetSetting("General", "UseMDI", 1));
