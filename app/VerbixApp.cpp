@@ -14,6 +14,7 @@
 #include "frame/ChildFrm.h"
 #include "frame/MainFrm.h"
 #include "frame/MDIMainFrm.h"
+#include "frame/WindowPosition.h"
 #include "resource.h"
 #include "view/VerbixView.h"
 
@@ -242,8 +243,11 @@ BOOL CVerbixApp::InitInstance() {
             m_pMainWnd->PostMessage(WM_CLOSE);
     }
 
-    // 18. Placement: in MDI the frame is shown here (SDI showed it with its first document).
-    if (m_bUseMDI) {
+    // 18. Placement: the stored one when asked for; otherwise in MDI the frame is shown here
+    // (SDI showed it with its first document).
+    CWindowPosition position;
+    if ((!m_bRememberPosition || !position.Restore(settings::section::FramePosition, m_pMainWnd)) &&
+        m_bUseMDI) {
         m_pMainWnd->ShowWindow(m_nCmdShow);
         m_pMainWnd->UpdateWindow();
     }

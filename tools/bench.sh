@@ -17,6 +17,8 @@ echo "== editor under Wine"
 wine "$build/win/bin/open_bench.exe"
 echo "== printing under Wine"
 wine "$build/win/bin/print_bench.exe"
+echo "== idle pass under Wine"
+wine "$build/win/bin/idle_bench.exe"
 
 echo "== spelling"
 for p in hunspell wamerican; do

@@ -105,6 +105,9 @@ void CFrameWnd::LoadBarState(LPCSTR lpszProfileName) {
         e.nDockID = (UINT)app->GetProfileInt(section, "DockBarID", 0);
         e.nRow = Clamp((int)app->GetProfileInt(section, "Row", 0), 0, kMaxRow);
         e.nPos = Clamp((int)app->GetProfileInt(section, "Position", 0), 0, kMaxPos);
+        // A docked bar starts on the screen: at worst its first pixels show, so it is not lost.
+        const bool alongX = e.nDockID == AFX_IDW_DOCKBAR_TOP || e.nDockID == AFX_IDW_DOCKBAR_BOTTOM;
+        e.nPos = std::min(e.nPos, std::max(0, (alongX ? cx : cy) - 32));
         long long x = (int)app->GetProfileInt(section, "XPos", -1), y = (int)app->GetProfileInt(section, "YPos", -1);
         // Positions saved on a screen of another size keep their proportion.
         if (savedCX > 0 && savedCX != cx) x = x * cx / savedCX;
