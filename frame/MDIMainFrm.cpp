@@ -1,11 +1,13 @@
 #include "frame/MDIMainFrm.h"
 
 #include "frame/DropFiles.h"
+#include "frame/HandOff.h"
 
 IMPLEMENT_DYNCREATE(CMDIMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIMainFrame, CMDIFrameWnd)
     ON_WM_DROPFILES()
+    ON_MESSAGE(WM_COPYDATA, OnCopyData)
 END_MESSAGE_MAP()
 
 CMDIMainFrame::CMDIMainFrame() = default;
@@ -20,4 +22,9 @@ void CMDIMainFrame::ExitFullScreen() {}
 void CMDIMainFrame::OnDropFiles(HDROP hDropInfo) {
     SetActiveWindow();
     OpenDroppedFiles(hDropInfo, false);
+}
+
+LRESULT CMDIMainFrame::OnCopyData(WPARAM, LPARAM lParam) {
+    OpenHandedOverFile(this, lParam);
+    return 0;
 }

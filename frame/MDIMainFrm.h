@@ -15,5 +15,7 @@ public:
 
 protected:
     void OnDropFiles(HDROP hDropInfo);
+    // A file name handed over by a second instance (frame/HandOff.cpp).
+    LRESULT OnCopyData(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

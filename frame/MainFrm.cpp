@@ -3,6 +3,7 @@
 #include "app/Profile.h"
 #include "app/VerbixApp.h"
 #include "frame/DropFiles.h"
+#include "frame/HandOff.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
@@ -10,6 +11,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_DROPFILES()
+    ON_MESSAGE(WM_COPYDATA, OnCopyData)
     ON_COMMAND(ID_FILE_OPENSYSTEMFILES, OnOpenSystemFiles)
 END_MESSAGE_MAP()
 
@@ -45,4 +47,9 @@ void CMainFrame::OnOpenSystemFiles() {
 void CMainFrame::OnDropFiles(HDROP hDropInfo) {
     SetActiveWindow();
     OpenDroppedFiles(hDropInfo, true);
+}
+
+LRESULT CMainFrame::OnCopyData(WPARAM, LPARAM lParam) {
+    OpenHandedOverFile(this, lParam);
+    return 0;
 }

@@ -16,6 +16,8 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDropFiles(HDROP hDropInfo);
+    // A file name handed over by a second instance (frame/HandOff.cpp).
+    LRESULT OnCopyData(WPARAM wParam, LPARAM lParam);
     // Opens each existing system file in a new instance of the program, at a default position.
     afx_msg void OnOpenSystemFiles();
     DECLARE_MESSAGE_MAP()
