@@ -2,6 +2,7 @@
 
 #include "app/Profile.h"
 #include "app/VerbixApp.h"
+#include "frame/AutoSave.h"
 #include "frame/DropFiles.h"
 #include "frame/HandOff.h"
 #include "resource.h"
@@ -12,6 +13,10 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_DROPFILES()
     ON_MESSAGE(WM_COPYDATA, OnCopyData)
+    ON_WM_TIMER()
+    ON_WM_CLOSE()
+    ON_COMMAND(ID_FILE_REVERT, OnRevert)
+    ON_UPDATE_COMMAND_UI(ID_FILE_REVERT, OnUpdateRevert)
     ON_COMMAND(ID_FILE_OPENSYSTEMFILES, OnOpenSystemFiles)
 END_MESSAGE_MAP()
 
@@ -28,6 +33,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
     // With only the file name in the caption the application name is left out.
     if (VerbixApp()->m_bOnlyFilename) m_strTitle.Empty();
+    SetTimer(kFrameTimerId, kFrameTimerPeriodMs);
     return 0;
 }
 
@@ -53,3 +59,11 @@ LRESULT CMainFrame::OnCopyData(WPARAM, LPARAM lParam) {
     OpenHandedOverFile(this, lParam);
     return 0;
 }
+
+void CMainFrame::OnTimer(UINT_PTR) { RunFrameTimerTick(this, m_bInTimer, FALSE); }
+
+void CMainFrame::OnClose() { CloseFrameKeepingTimer(this); }
+
+void CMainFrame::OnRevert() { RevertActiveDocument(this, FALSE); }
+
+void CMainFrame::OnUpdateRevert(CCmdUI* pCmdUI) { UpdateRevertCommand(this, pCmdUI); }
