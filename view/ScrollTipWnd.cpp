@@ -40,6 +40,7 @@ void ReadMetrics(verbix::ScrollMetrics& m) {
 
 BEGIN_MESSAGE_MAP(CScrollTipWnd, CWnd)
     ON_WM_PAINT()
+    ON_MESSAGE(WM_MOUSEACTIVATE, OnMouseActivate)
 END_MESSAGE_MAP()
 
 CScrollTipWnd::CScrollTipWnd() = default;
@@ -133,6 +134,10 @@ void CScrollTipWnd::Place(CWnd* pParent, int nBar, LPCSTR lpszText, CScrollBar* 
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
     UpdateWindow();
 }
+
+// The tip never becomes the active window, not even when clicked: a second instance hands its
+// file to the running one's last active popup.
+LRESULT CScrollTipWnd::OnMouseActivate(WPARAM, LPARAM) { return MA_NOACTIVATE; }
 
 void CScrollTipWnd::OnPaint() {
     CPaintDC dc(this);

@@ -18,6 +18,7 @@ protected:
     // Moves the tip beside the thumb of the bar and shows it there without activating it.
     void Place(CWnd* pParent, int nBar, LPCSTR lpszText, CScrollBar* pScrollBar);
     void OnPaint();
+    LRESULT OnMouseActivate(WPARAM, LPARAM);
 
     // The font the tip draws with (shared by every tip; not owned).
     HFONT m_hFont = nullptr;
