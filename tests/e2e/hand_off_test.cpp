@@ -203,12 +203,14 @@ TEST_P(HostileCopyData, IgnoredWithoutHarm) {
         EXPECT_EQ(Text(), "first file") << p.what;
     }
 
-    // Too large to be delivered: the key posted before it is typed once, and nothing else.
+    // Too large to be delivered: the keys posted before it, still queued when it comes, are
+    // each typed once, and nothing else.
     std::string huge(4 << 20, 'z');
-    PostChars(Edit(), "k");
+    const std::string keys(50, 'k');
+    PostChars(Edit(), keys);
     SendCopyData(Frame(), huge.data(), static_cast<DWORD>(huge.size()), 3000);
     Sync();
-    EXPECT_EQ(Text(), "kfirst file");
+    EXPECT_EQ(Text(), keys + "first file");
     EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
 
 
