@@ -130,12 +130,16 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
         AfxFormatString1(msg, IDS_OVERWRITE_OUTSIDE, path);
         if (AfxMessageBox(msg, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return FALSE;
     }
+    // The framework's store records the temporary file's status; a failed save keeps the
+    // file's own, so that an automatic save is due again at once.
+    const CFileStatus statusBefore = m_fileStatus;
     ReleaseWriteAccess();
     m_bLockHeld = FALSE;
     m_nSaveFormat = App()->m_nFileFormat;
     BOOL ok = MakeTempFile(m_strTempPath) && CRichEditDoc::OnSaveDocument(m_strTempPath) &&
               ConvertFromEditorText(path, App()->m_bOEMTranslation);
     if (!ok) {
+        m_fileStatus = statusBefore;
         if (!m_strTempPath.IsEmpty()) ::DeleteFileA(m_strTempPath);
         SetModifiedFlag(TRUE);
         CString msg;

@@ -103,23 +103,29 @@ TEST_F(AutoSave, DueDocumentSavedInItsOwnFormatThenNotAgainUntilDue) {
     EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
 }
 
-// A lasting failure reports as a manual save does, one box at a time, and keeps the file.
+// A lasting failure reports as a manual save does, one box at a time, and keeps the file; no
+// automatic save runs inside a manual save's failure boxes either.
 TEST_F(AutoSave, FailingSaveReportsOneBoxAtATimeAndKeepsTheFile) {
     char full[MAX_PATH];
     if (!GetEnvironmentVariableA("VERBIX_FULL_DIR", full, MAX_PATH))
         GTEST_SKIP() << "VERBIX_FULL_DIR not set";
     SetSetting("Save", "AutoSave", 1);
     SetSetting("Save", "AutoSaveTime", 5);
+    // Room for the file but not for a second copy of it beside it.
+    const std::string text(40 * 1024, 'x');
     std::string path = JoinPath(full, "auto.txt");
-    ASSERT_TRUE(WriteFileBytes(path, "small\n"));
+    ASSERT_TRUE(WriteFileBytes(path, text));
     ASSERT_TRUE(SetWriteTime(path, ShiftTime(NowFileTime(), -3600 * kSecond)));
     char temp[MAX_PATH];
     const std::string tempDir(temp, GetTempPathA(MAX_PATH, temp));
     const std::vector<std::string> tempBefore = EditorTempFiles(tempDir);
     OpenInEditor(path);
-    std::string big(200 * 1024, 'x');
-    SendMessageA(Edit(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(big.c_str()));
-    for (const char* expected : {"Failed to save the file", "Failed to save file"}) {
+    // The manual save comes first: timer messages wait for an empty queue.
+    PostChars(Edit(), "y");
+    PostCommandToFrame(kFileSave);
+    // The manual save's two boxes, then the automatic save's.
+    for (const char* expected : {"Failed to save the file", "Failed to save file",
+                                 "Failed to save the file", "Failed to save file"}) {
         HWND box = BoxWithin(3000);
         ASSERT_NE(box, nullptr) << expected;
         EXPECT_EQ(ReadDialog(box).text.rfind(expected, 0), 0u) << ReadDialog(box).text;
@@ -130,8 +136,9 @@ TEST_F(AutoSave, FailingSaveReportsOneBoxAtATimeAndKeepsTheFile) {
         EXPECT_EQ(boxes, 1);
         Answer(box, IDOK);
     }
-    EXPECT_EQ(ReadFileBytes(path), "small\n");
+    EXPECT_EQ(ReadFileBytes(path), text);
     EXPECT_EQ(EditorTempFiles(tempDir), tempBefore);
+    EXPECT_TRUE(EditorTempFiles(full).empty());
     Editor().Kill();
     DeleteFileA(path.c_str());
 }
