@@ -307,6 +307,24 @@ TEST_F(AutoSave, RevertReloadsWithoutAskingAndLetsOthersWrite) {
     EXPECT_TRUE(WriteFileBytes(path, "others may write")) << "the file is still held";
 }
 
+TEST_F(AutoSave, MDIRevertReplacesTheChildWindow) {
+    SetSetting("General", "UseMDI", 1);
+    std::string path = MakeFile("revert.txt", "saved text", 60);
+    OpenInEditor(path);
+    Type("edit ");
+    ASSERT_TRUE(RevertEnabled());
+    PostCommandToFrame(kRevert);
+    Sync();
+    EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
+    EXPECT_EQ(Text(), "saved text");
+    EXPECT_FALSE(Modified()) << Caption();
+    int children = 0;
+    for (HWND w : ChildWindows(FindChild(Frame(), "MDIClient")))
+        if (IsWindowVisible(w)) ++children;
+    EXPECT_EQ(children, 1);
+    EXPECT_TRUE(WriteFileBytes(path, "others may write")) << "the file is still held";
+}
+
 // A Revert that cannot read the file keeps the text and its mark: closing still asks.
 class FailedRevert : public AutoSave, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
 
