@@ -256,6 +256,30 @@ TEST_F(ScrollMouse, LeftAndRightClicksStopScrolling) {
     ASSERT_NE(menu, nullptr) << "no menu for the next right click";
     PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
     for (int i = 0; i < 50 && VisibleMenu(Editor().Id()); ++i) Sleep(100);
+    ASSERT_EQ(VisibleMenu(Editor().Id()), nullptr);
+
+    // A press without a release stops it too, and leaves the next right click its menu.
+    MiddleClick(o);
+    POINT client = {o.x, o.y + 40};
+    ScreenToClient(Edit(), &client);
+    PostMessageA(Edit(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(client.x, client.y));
+    Sync();
+    PointAt(o, 0, 40);
+    Sync();
+    stopped = FirstVisibleLine();
+    Sleep(500);
+    Sync();
+    EXPECT_EQ(FirstVisibleLine(), stopped);
+    EXPECT_EQ(VisibleMenu(Editor().Id()), nullptr);
+    ASSERT_TRUE(MouseClickAt(o.x, o.y + 40, 2));
+    menu = nullptr;
+    for (int i = 0; i < 50 && !menu; ++i) {
+        Sleep(100);
+        menu = VisibleMenu(Editor().Id());
+    }
+    ASSERT_NE(menu, nullptr) << "no menu after a press without release";
+    PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    for (int i = 0; i < 50 && VisibleMenu(Editor().Id()); ++i) Sleep(100);
 }
 
 TEST_F(ScrollMouse, TextThatFitsDoesNotStartScrolling) {
