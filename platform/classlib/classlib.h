@@ -45,6 +45,7 @@
 #include "CImageList.h"
 #include "CWnd.h"
 #include "Controls.h"
+#include "CCheckListBox.h"
 #include "CRichEditCtrl.h"
 #include "DataExchange.h"
 #include "CDialog.h"
