@@ -23,8 +23,11 @@ protected:
         ASSERT_TRUE(SetSetting("General", "CheckAssociation", 0));
     }
 
-    // The editor's program: the built verbix.exe unless a scenario runs a copy.
-    virtual std::string EditorProgram() const { return ProgramPath("verbix.exe"); }
+    // The editor's program: the built verbix.exe unless a scenario runs a copy (set
+    // editorProgram_, or override).
+    virtual std::string EditorProgram() const {
+        return editorProgram_.empty() ? ProgramPath("verbix.exe") : editorProgram_;
+    }
 
     // Starts verbix.exe with the arguments (appended after its quoted path); true when its
     // main frame appeared.
@@ -75,10 +78,7 @@ protected:
         EXPECT_FALSE(GetSettingString("Filters", std::to_string(expected.size()), &extra));
     }
 
-    // The program StartEditor runs: verbix.exe of the build, or a copy the scenario made.
-    std::string EditorProgram() const {
-        return editorProgram_.empty() ? ProgramPath("verbix.exe") : editorProgram_;
-    }
+    // A copy of the editor that the scenario made, to be run instead of the build's.
     std::string editorProgram_;
 
     Process& Editor() { return *editor_; }
