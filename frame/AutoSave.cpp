@@ -103,10 +103,3 @@ void UpdateRevertCommand(CFrameWnd* pFrame, CCmdUI* pCmdUI) {
     CVerbixDoc* doc = ActiveVerbixDoc(pFrame);
     pCmdUI->Enable(doc && !doc->GetPathName().IsEmpty() && doc->IsModified() && !doc->m_bLogStamp);
 }
-
-void CloseFrameKeepingTimer(CFrameWnd* pFrame) {
-    const HWND frame = pFrame->GetSafeHwnd();
-    ::KillTimer(frame, kFrameTimerId);
-    pFrame->CFrameWnd::OnClose();  // may destroy the frame object
-    if (::IsWindow(frame)) ::SetTimer(frame, kFrameTimerId, kFrameTimerPeriodMs, nullptr);
-}

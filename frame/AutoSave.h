@@ -3,10 +3,6 @@
 #pragma once
 #include "classlib.h"
 
-// The frames' only timer: every second while the frame exists.
-constexpr UINT_PTR kFrameTimerId = 1;
-constexpr UINT kFrameTimerPeriodMs = 1000;
-
 // One tick of the frame's timer: automatic saves of every due document of every template,
 // then the change check of the active document. `bInTimer` is the frame's flag that keeps a
 // tick out while another one waits in one of its message boxes.
@@ -18,7 +14,3 @@ void RevertActiveDocument(CFrameWnd* pFrame, BOOL bMDI);
 
 // Revert is available for a modified titled document that got no ".LOG" time stamp.
 void UpdateRevertCommand(CFrameWnd* pFrame, CCmdUI* pCmdUI);
-
-// Closes the frame as its WM_CLOSE handler does, with the timer stopped meanwhile; a close
-// that the user cancels (at "Save changes?") starts the timer again.
-void CloseFrameKeepingTimer(CFrameWnd* pFrame);

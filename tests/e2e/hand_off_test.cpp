@@ -65,6 +65,34 @@ TEST_F(HandOff, MinimizedRunningInstanceIsRestoredAndOpensTheFile) {
     EXPECT_NE(Caption().find("b.txt"), std::string::npos) << Caption();
 }
 
+// In the tray: a handed-over file brings the frame back and the icon goes; a start without a
+// file shows the frame but leaves the icon and the tray state.
+TEST_F(HandOff, FrameInTheTrayComesBack) {
+    ASSERT_TRUE(SetSetting("General", "MinimizeToTray", 1));
+    OpenInEditor(MakeFile("a.txt", "first file"));
+    auto hideInTray = [&] {
+        PostMessageA(Frame(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        for (int i = 0; i < 50 && !TrayIconExists(Frame()); ++i) Sleep(100);
+        return TrayIconExists(Frame()) && !IsWindowVisible(Frame());
+    };
+    ASSERT_TRUE(hideInTray());
+    Process& second = StartSecond("\"" + MakeFile("b.txt", "second file") + "\"");
+    EXPECT_TRUE(EndsWithoutWindow(second));
+    Sync();
+    EXPECT_EQ(Text(), "second file");
+    EXPECT_TRUE(IsWindowVisible(Frame()));
+    EXPECT_FALSE(IsIconic(Frame()));
+    for (int i = 0; i < 50 && TrayIconExists(Frame()); ++i) Sleep(100);
+    EXPECT_FALSE(TrayIconExists(Frame()));
+
+    ASSERT_TRUE(hideInTray());
+    Process& third = StartSecond("");
+    EXPECT_TRUE(EndsWithoutWindow(third));
+    Sync();
+    EXPECT_TRUE(IsWindowVisible(Frame()));
+    EXPECT_TRUE(TrayIconExists(Frame()));
+}
+
 TEST_F(HandOff, PrintSwitchStaysBehind) {
     OpenInEditor(MakeFile("a.txt", "first file"));
     Process& second = StartSecond("/p \"" + MakeFile("b.txt", "to print") + "\"");
