@@ -115,6 +115,9 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
     const int oldFormat = m_nFormat;
     const BOOL oldLogStamp = m_bLogStamp;
     const CFileStatus oldStatus = m_fileStatus;
+    const FILETIME oldStampTime = m_ftStampTime;
+    const ULONGLONG oldStampSize = m_nStampSize;
+    const BOOL oldStamped = m_bStamped;
     m_bLoading = TRUE;
     m_nFormat = verbix::kFormatPC;
     m_bLogStamp = FALSE;
@@ -124,6 +127,9 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
         m_nFormat = oldFormat;
         m_bLogStamp = oldLogStamp;
         m_fileStatus = oldStatus;
+        m_ftStampTime = oldStampTime;
+        m_nStampSize = oldStampSize;
+        m_bStamped = oldStamped;
     }
     return ok;
 }
@@ -134,6 +140,7 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
 // file: a later Save would write the shortened text over it.
 BOOL CVerbixDoc::LoadFile(const CString& path) {
     if (!CFile::GetStatus(path, m_fileStatus)) return FALSE;
+    RecordFileStamp(path);
     if (!MakeTempFile(m_strTempPath)) return FALSE;
     BOOL ok = TRUE;
     CString source = m_strTempPath;
@@ -172,6 +179,16 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
 // into the target; a failure leaves the target as it was.
 BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     const CString path(lpszPathName);
+    // Saving over a change that another program made since the last load or save asks first;
+    // No leaves the document modified and the file as the other program wrote it.
+    if (path.CompareNoCase(GetPathName()) == 0 && IsModifiedOutside()) {
+        CString msg;
+        AfxFormatString1(msg, IDS_OVERWRITE_OUTSIDE, path);
+        if (AfxMessageBox(msg, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return FALSE;
+    }
+    // The framework's store records the temporary file's status; a failed save keeps the
+    // file's own, so that an automatic save is due again at once.
+    const CFileStatus statusBefore = m_fileStatus;
     ReleaseWriteAccess();
     m_bLockHeld = FALSE;
     m_nSaveFormat = App()->m_nFileFormat;
@@ -183,6 +200,7 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     }
     ok = ok && ConvertFromEditorText(path, App()->m_bOEMTranslation);
     if (!ok) {
+        m_fileStatus = statusBefore;
         verbix::DeleteTempFile(m_strTempPath);
         SetModifiedFlag(TRUE);
         CString msg;
@@ -191,6 +209,7 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
         return FALSE;
     }
     CFile::GetStatus(path, m_fileStatus);
+    RecordFileStamp(path);
     if (App()->m_bCreateBackup) {
         const CString backup(verbix::BackupPathOf(path.GetString()));
         if (!::CopyFileA(path, backup, FALSE)) {
@@ -376,11 +395,23 @@ BOOL CVerbixDoc::ReleaseWriteAccess() {
     return TRUE;
 }
 
-// The file on disk is newer than at the last load or save.
+void CVerbixDoc::RecordFileStamp(const CString& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    m_bStamped = ::GetFileAttributesExA(path, GetFileExInfoStandard, &data);
+    if (!m_bStamped) return;
+    m_ftStampTime = data.ftLastWriteTime;
+    m_nStampSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// The file on disk differs in write time or size from the last load or save; a file that is
+// gone has not been modified.
 BOOL CVerbixDoc::IsModifiedOutside() {
     const CString path = GetPathName();
-    CFileStatus status;
-    return !path.IsEmpty() && CFile::GetStatus(path, status) && m_fileStatus.m_mtime < status.m_mtime;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (path.IsEmpty() || !m_bStamped || !::GetFileAttributesExA(path, GetFileExInfoStandard, &data))
+        return FALSE;
+    const ULONGLONG size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return CompareFileTime(&data.ftLastWriteTime, &m_ftStampTime) != 0 || size != m_nStampSize;
 }
 
 // A modified titled document whose file is older than the auto-save age.

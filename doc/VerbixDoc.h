@@ -45,6 +45,11 @@ public:
     int m_nSaveFormat;
     int m_nFormat;
     BOOL m_bLogStamp;
+    // The file's full last-write time and size at the last load or save: a change of either
+    // is a change by another program, also within the same second or back to an older time.
+    FILETIME m_ftStampTime{};
+    ULONGLONG m_nStampSize = 0;
+    BOOL m_bStamped = FALSE;
 
 protected:
     afx_msg void OnFileSave();
@@ -53,6 +58,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Records the file's current last-write time and size as the reference of the watch.
+    void RecordFileStamp(const CString& path);
     // The load steps between setting and clearing m_bLoading.
     BOOL LoadFile(const CString& path);
     // Length of the text in the document's view (WM_GETTEXTLENGTH), 0 without a view.

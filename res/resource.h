@@ -448,6 +448,7 @@
 #define IDS_URL_FAILED              1077
 #define IDS_OPT_PLAINHTMLHELP       1078
 #define IDS_PLAIN_HELP_FAILED       1079
+#define IDS_OVERWRITE_OUTSIDE       1080  // a save would overwrite another program's change
 #define IDS_FILE_TOO_LARGE          1090
 
 // Printing and print preview.
