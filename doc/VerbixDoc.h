@@ -11,6 +11,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     void SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+    BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCSTR lpszPathName) override;
     BOOL OnSaveDocument(LPCSTR lpszPathName) override;
     CFile* GetFile(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) override;
@@ -41,6 +42,8 @@ public:
     int m_nSaveFormat;
     int m_nFormat;
     BOOL m_bLogStamp;
+    // The document's own OEM translation: the one it was loaded or last saved with.
+    BOOL m_bOEM;
 
 protected:
     afx_msg void OnFileSave();
@@ -55,4 +58,6 @@ private:
     LRESULT EditorTextLength() const;
 
     BOOL m_bSaved = FALSE;  // a save succeeded since the last command handler began
+    BOOL m_bInDoSave = FALSE;  // the application's OEM flag is this document's for the save
+    BOOL m_bOEMLossy = FALSE;  // the last OEM load had bytes that do not translate back
 };

@@ -448,3 +448,4 @@
 #define IDS_URL_FAILED              1077
 #define IDS_OPT_PLAINHTMLHELP       1078
 #define IDS_PLAIN_HELP_FAILED       1079
+#define IDS_OEM_NOT_REVERSIBLE      1080  // a file loaded with OEM translation will not save back the same
