@@ -1,6 +1,8 @@
 // The tree view and up-down control wrappers.
 #include "CommonCtrls.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 
@@ -83,7 +85,7 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData) {
 
 // TVM_GETITEMRECT takes the item in the rectangle it fills.
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const {
-    *(HTREEITEM*)lpRect = hItem;
+    memcpy(lpRect, &hItem, sizeof hItem);
     return (BOOL)SendMessage(TVM_GETITEMRECT, bTextOnly, (LPARAM)lpRect);
 }
 
