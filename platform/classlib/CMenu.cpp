@@ -12,6 +12,26 @@ std::unordered_map<HMENU, std::unique_ptr<CMenu>>& TempMenus() {
     static std::unordered_map<HMENU, std::unique_ptr<CMenu>> map;
     return map;
 }
+// Menus owned by a CMenu object (owner-drawn items are drawn by that object).
+std::unordered_map<HMENU, CMenu*>& PermanentMenus() {
+    static std::unordered_map<HMENU, CMenu*> map;
+    return map;
+}
+
+// The popup of hMenu's tree that holds the item nID directly, or nullptr.
+HMENU FindPopupOfItem(HMENU hMenu, UINT nID, int depth) {
+    if (!hMenu || depth > 8) return nullptr;
+    int n = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < n; ++i) {
+        HMENU sub = ::GetSubMenu(hMenu, i);
+        if (sub) {
+            if (HMENU found = FindPopupOfItem(sub, nID, depth + 1)) return found;
+        } else if (::GetMenuItemID(hMenu, i) == nID) {
+            return hMenu;
+        }
+    }
+    return nullptr;
+}
 }
 
 CMenu::~CMenu() { DestroyMenu(); }
@@ -29,11 +49,17 @@ BOOL CMenu::Attach(HMENU hMenu) {
     if (!hMenu) return FALSE;
     if (m_hMenu) DestroyMenu();
     m_hMenu = hMenu;
+    PermanentMenus()[hMenu] = this;
     return TRUE;
 }
 
 HMENU CMenu::Detach() {
     HMENU h = m_hMenu;
+    if (h) {
+        auto& map = PermanentMenus();
+        auto it = map.find(h);
+        if (it != map.end() && it->second == this) map.erase(it);
+    }
     m_hMenu = nullptr;
     return h;
 }
@@ -55,7 +81,27 @@ CMenu* CMenu::FromHandle(HMENU hMenu) {
     return p;
 }
 
-CMenu* CMenu::FromHandlePermanent(HMENU) { return nullptr; }
+CMenu* CMenu::FromHandlePermanent(HMENU hMenu) {
+    if (!hMenu) return nullptr;
+    auto& map = PermanentMenus();
+    auto it = map.find(hMenu);
+    return it == map.end() ? nullptr : it->second;
+}
+
+// The menu object that owns the popup holding item nID: searched in hMenu's tree first, then
+// in every menu owned by an object (popups tracked on their own belong to no window).
+CMenu* CMenu::FindOwnerOfItem(HMENU hMenu, UINT nID) {
+    if (HMENU popup = FindPopupOfItem(hMenu, nID, 0)) {
+        if (CMenu* p = FromHandlePermanent(popup)) return p;
+    }
+    for (auto& kv : PermanentMenus()) {
+        if (HMENU popup = FindPopupOfItem(kv.first, nID, 0)) {
+            if (CMenu* p = FromHandlePermanent(popup)) return p;
+            return kv.second;
+        }
+    }
+    return nullptr;
+}
 
 void CMenu::DeleteTempMap() {
     auto& map = TempMenus();

@@ -23,7 +23,10 @@ public:
     HMENU GetSafeHmenu() const;   // nullptr also when called on a null pointer
     operator HMENU() const { return m_hMenu; }
     static CMenu* FromHandle(HMENU hMenu);
+    // The object that owns the menu (Attach, LoadMenu, Create...), or nullptr.
     static CMenu* FromHandlePermanent(HMENU hMenu);
+    // For WM_MEASUREITEM, which names only the item: the owned menu holding item nID.
+    static CMenu* FindOwnerOfItem(HMENU hMenu, UINT nID);
 
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCSTR lpszNewItem = nullptr) {
         return ::AppendMenuA(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
@@ -63,7 +66,8 @@ public:
         return ::SetMenuItemBitmaps(m_hMenu, nPosition, nFlags, hUnchecked, hChecked);
     }
 
-    // Owner-draw hooks for derived menus.
+    // Owner-draw hooks for derived menus: the owner window hands its WM_DRAWITEM and
+    // WM_MEASUREITEM of ODT_MENU items to the menu object that owns the item.
     virtual void DrawItem(LPDRAWITEMSTRUCT) {}
     virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
 

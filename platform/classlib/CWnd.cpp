@@ -45,6 +45,7 @@ public:
     }
     static void Bind(CWnd* p, HWND hWnd) {
         p->Attach(hWnd);
+        p->PreSubclassWindow();
         WNDPROC old = (WNDPROC)::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)&AfxWndProc);
         if (old != &AfxWndProc) p->m_pfnSuper = old;
     }
@@ -362,6 +363,12 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         call.nCode = p->code;
         call.pExtra = &notify;
         return e->pfnThunk(this, call);
+    }
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+        const AFX_MSGMAP_ENTRY* e = FindMessageEntry(WM_REFLECT_BASE + WM_CTLCOLOR);
+        if (!e || !e->pfnThunk(this, call)) return FALSE;
+        if (pResult) *pResult = call.result;
+        return TRUE;
     }
     return FALSE;
 }
@@ -684,6 +691,11 @@ void CWnd::EndModalLoop(int nResult) {
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_NCDESTROY()
+    ON_WM_DRAWITEM()
+    ON_WM_MEASUREITEM()
+    ON_WM_COMPAREITEM()
+    ON_WM_DELETEITEM()
+    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 // The last message: the main window's end posts WM_QUIT; the binding goes; PostNcDestroy.
@@ -749,9 +761,47 @@ void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
 BOOL CWnd::OnQueryEndSession() { return (BOOL)Default(); }
 void CWnd::OnEndSession(BOOL) { Default(); }
 BOOL CWnd::OnCopyData(CWnd*, COPYDATASTRUCT*) { return (BOOL)Default(); }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return (HBRUSH)Default(); }
-void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
-void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
+
+// The owner-draw and colour messages go to the control (or the menu) they are about first:
+// a control bound to an object answers them through its virtuals or its reflected entries.
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+    LRESULT r = 0;
+    if (pWnd && ReflectLastMsg(pWnd->m_hWnd, g_msgCur.message, g_msgCur.wParam, g_msgCur.lParam, &r)) return (HBRUSH)r;
+    return (HBRUSH)Default();
+}
+void CWnd::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT p) {
+    if (p && p->CtlType == ODT_MENU) {
+        if (CMenu* pMenu = CMenu::FromHandlePermanent((HMENU)p->hwndItem)) {
+            pMenu->DrawItem(p);
+            return;
+        }
+    } else if (p && ReflectLastMsg(p->hwndItem, WM_DRAWITEM, (WPARAM)nIDCtl, (LPARAM)p)) {
+        return;
+    }
+    Default();
+}
+void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT p) {
+    if (p && p->CtlType == ODT_MENU) {
+        if (CMenu* pMenu = CMenu::FindOwnerOfItem(::GetMenu(m_hWnd), p->itemID)) {
+            pMenu->MeasureItem(p);
+            return;
+        }
+    } else if (p) {
+        // Lists are measured before they are subclassed; then the parent answers by default.
+        HWND hCtl = ::GetDlgItem(m_hWnd, nIDCtl);
+        if (hCtl && ReflectLastMsg(hCtl, WM_MEASUREITEM, (WPARAM)nIDCtl, (LPARAM)p)) return;
+    }
+    Default();
+}
+int CWnd::OnCompareItem(int nIDCtl, LPCOMPAREITEMSTRUCT p) {
+    LRESULT r = 0;
+    if (p && ReflectLastMsg(p->hwndItem, WM_COMPAREITEM, (WPARAM)nIDCtl, (LPARAM)p, &r)) return (int)r;
+    return (int)Default();
+}
+void CWnd::OnDeleteItem(int nIDCtl, LPDELETEITEMSTRUCT p) {
+    if (p && ReflectLastMsg(p->hwndItem, WM_DELETEITEM, (WPARAM)nIDCtl, (LPARAM)p)) return;
+    Default();
+}
 LRESULT CWnd::OnNcHitTest(CPoint) { return Default(); }
 void CWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }
 BOOL CWnd::OnHelpInfo(HELPINFO*) { return (BOOL)Default(); }

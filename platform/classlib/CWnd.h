@@ -68,6 +68,8 @@ public:
     // The message being handled, for Default() and for handlers that need its parameters.
     static const MSG* GetCurrentMessage();
     virtual void PostNcDestroy() {}
+    // Called before a window is bound to this object (creation or SubclassWindow).
+    virtual void PreSubclassWindow() {}
     virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0);
     // Runs update handlers of child controls through pTarget (dialogs, bars).
     void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
@@ -277,6 +279,8 @@ public:
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    afx_msg int OnCompareItem(int nIDCtl, LPCOMPAREITEMSTRUCT lpCompareItemStruct);
+    afx_msg void OnDeleteItem(int nIDCtl, LPDELETEITEMSTRUCT lpDeleteItemStruct);
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);

@@ -61,3 +61,35 @@ void CComboBox::GetLBText(int nIndex, CString& rString) const {
     SendMessage(CB_GETLBTEXT, nIndex, (LPARAM)rString.GetBuffer(n));
     rString.ReleaseBuffer(n);
 }
+
+// The parent's owner-draw messages about a control, answered by the control's virtuals.
+namespace {
+template <class T>
+BOOL NotifyOwnerDrawList(T* p, UINT message, LPARAM lParam, LRESULT* pResult) {
+    LRESULT r = TRUE;
+    switch (message) {
+    case WM_DRAWITEM: p->DrawItem((LPDRAWITEMSTRUCT)lParam); break;
+    case WM_MEASUREITEM: p->MeasureItem((LPMEASUREITEMSTRUCT)lParam); break;
+    case WM_COMPAREITEM: r = p->CompareItem((LPCOMPAREITEMSTRUCT)lParam); break;
+    case WM_DELETEITEM: p->DeleteItem((LPDELETEITEMSTRUCT)lParam); break;
+    default: return FALSE;
+    }
+    if (pResult) *pResult = r;
+    return TRUE;
+}
+}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    DrawItem((LPDRAWITEMSTRUCT)lParam);
+    if (pResult) *pResult = TRUE;
+    return TRUE;
+}
+
+BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    return NotifyOwnerDrawList(this, message, lParam, pResult) || CWnd::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    return NotifyOwnerDrawList(this, message, lParam, pResult) || CWnd::OnChildNotify(message, wParam, lParam, pResult);
+}

@@ -165,6 +165,24 @@ template <auto F> BOOL MeasureItem(CCmdTarget* p, AFX_MSGCALL& c) {
     AFX_SIG(void(int, LPMEASUREITEMSTRUCT), "void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT)");
     (Obj<F>(p)->*F)((int)c.wParam, (LPMEASUREITEMSTRUCT)c.lParam); c.result = TRUE; return TRUE;
 }
+template <auto F> BOOL CompareItem(CCmdTarget* p, AFX_MSGCALL& c) {
+    AFX_SIG(int(int, LPCOMPAREITEMSTRUCT), "int OnCompareItem(int nIDCtl, LPCOMPAREITEMSTRUCT)");
+    c.result = (Obj<F>(p)->*F)((int)c.wParam, (LPCOMPAREITEMSTRUCT)c.lParam); return TRUE;
+}
+template <auto F> BOOL DeleteItem(CCmdTarget* p, AFX_MSGCALL& c) {
+    AFX_SIG(void(int, LPDELETEITEMSTRUCT), "void OnDeleteItem(int nIDCtl, LPDELETEITEMSTRUCT)");
+    (Obj<F>(p)->*F)((int)c.wParam, (LPDELETEITEMSTRUCT)c.lParam); c.result = TRUE; return TRUE;
+}
+// A WM_CTLCOLOR* message reflected to the control: a null brush means "not handled".
+template <auto F> BOOL CtlColorReflect(CCmdTarget* p, AFX_MSGCALL& c) {
+    AFX_SIG(HBRUSH(CDC*, UINT), "HBRUSH CtlColor(CDC* pDC, UINT nCtlColor)");
+    UINT n = c.message == WM_CTLCOLORDLG ? CTLCOLOR_DLG : c.message == WM_CTLCOLORSTATIC ? CTLCOLOR_STATIC
+           : c.message == WM_CTLCOLOREDIT ? CTLCOLOR_EDIT : c.message == WM_CTLCOLORLISTBOX ? CTLCOLOR_LISTBOX
+           : c.message == WM_CTLCOLORBTN ? CTLCOLOR_BTN : c.message == WM_CTLCOLORSCROLLBAR ? CTLCOLOR_SCROLLBAR : CTLCOLOR_MSGBOX;
+    HBRUSH h = (Obj<F>(p)->*F)(DCFromHandle((HDC)c.wParam), n);
+    c.result = (LRESULT)h;
+    return h != nullptr;
+}
 template <auto F> BOOL HitTest(CCmdTarget* p, AFX_MSGCALL& c) {
     AFX_SIG(LRESULT(CPoint), "LRESULT OnNcHitTest(CPoint point)");
     c.result = (Obj<F>(p)->*F)(CPoint((short)LOWORD(c.lParam), (short)HIWORD(c.lParam))); return TRUE;
@@ -306,6 +324,14 @@ template <auto F> BOOL SettingChange(CCmdTarget* p, AFX_MSGCALL& c) {
     AFX_WM_(WM_CTLCOLORSTATIC, CtlColor, OnCtlColor)
 #define ON_WM_DRAWITEM() AFX_WM_(WM_DRAWITEM, DrawItem, OnDrawItem)
 #define ON_WM_MEASUREITEM() AFX_WM_(WM_MEASUREITEM, MeasureItem, OnMeasureItem)
+#define ON_WM_COMPAREITEM() AFX_WM_(WM_COMPAREITEM, CompareItem, OnCompareItem)
+#define ON_WM_DELETEITEM() AFX_WM_(WM_DELETEITEM, DeleteItem, OnDeleteItem)
+// In a control's map: the parent's WM_CTLCOLOR* for this control, answered by the control.
+#define WM_REFLECT_BASE 0xBC00
+#ifndef WM_CTLCOLOR
+#define WM_CTLCOLOR 0x0019   // the 16-bit message the WM_CTLCOLOR* family replaced
+#endif
+#define ON_WM_CTLCOLOR_REFLECT() AFX_WM_(WM_REFLECT_BASE + WM_CTLCOLOR, CtlColorReflect, CtlColor)
 #define ON_WM_NCHITTEST() AFX_WM_(WM_NCHITTEST, HitTest, OnNcHitTest)
 #define ON_WM_NCCALCSIZE() AFX_WM_(WM_NCCALCSIZE, NcCalcSize, OnNcCalcSize)
 #define ON_WM_NCPAINT() AFX_WM_(WM_NCPAINT, Void, OnNcPaint)

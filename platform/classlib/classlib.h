@@ -42,6 +42,7 @@
 #include "MessageMap.h"
 #include "CMenu.h"
 #include "CDC.h"
+#include "CImageList.h"
 #include "CWnd.h"
 #include "Controls.h"
 #include "CommonCtrls.h"
