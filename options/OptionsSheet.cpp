@@ -111,10 +111,6 @@ CString Text(UINT id) {
 
 COptionsPropertyPage1::COptionsPropertyPage1() : CPropertyPage(IDD_OPTIONS_ADVANCED) {}
 
-COptionsPropertyPage1::~COptionsPropertyPage1() {
-    if (m_hImageList) ImageList_Destroy(m_hImageList);
-}
-
 void COptionsPropertyPage1::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_OPTIONS_TREE, m_ctrlTree);
@@ -125,10 +121,8 @@ void COptionsPropertyPage1::DoDataExchange(CDataExchange* pDX) {
 
 // The groups and their check boxes, made anew at every load; an item left out keeps its value.
 void COptionsPropertyPage1::BuildTree() {
-    if (!m_hImageList)
-        m_hImageList = ImageList_LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_TREEOPTIONS), 16, 0,
-                                            RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION);
-    m_ctrlTree.SetImageList(m_hImageList, TVSIL_NORMAL);
+    if (!m_imageList.GetSafeHandle()) m_imageList.Create(IDB_TREEOPTIONS, 16, 0, RGB(255, 0, 255));
+    m_ctrlTree.SetImageList(&m_imageList, TVSIL_NORMAL);
     m_ctrlTree.DeleteAllItems();
     for (HTREEITEM& h : m_hItems) h = nullptr;
     auto add = [&](int index, HTREEITEM group) {
@@ -157,4 +151,5 @@ void COptionsPropertyPage1::BuildTree() {
     m_ctrlTree.Expand(appearance, TVE_EXPAND);
     m_ctrlTree.Expand(shell, TVE_EXPAND);
     m_ctrlTree.Expand(misc, TVE_EXPAND);
+    m_ctrlTree.EnsureVisible(appearance);
 }

@@ -45,7 +45,6 @@ private:
 class COptionsPropertyPage1 : public CPropertyPage {
 public:
     COptionsPropertyPage1();
-    ~COptionsPropertyPage1() override;
 
     CTreeOptionsCtrl m_ctrlTree;
     BOOL m_bUseMDI = FALSE;
@@ -75,7 +74,7 @@ protected:
 
 private:
     void BuildTree();
-    HIMAGELIST m_hImageList = nullptr;
+    CImageList m_imageList;
 };
 
 class COptionsPropertySheet : public CPropertySheet {

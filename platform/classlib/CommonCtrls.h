@@ -2,20 +2,21 @@
 // control.
 #pragma once
 #include "CWnd.h"
-
-class CImageList;
+#include "CImageList.h"
 
 class CTreeCtrl : public CWnd {
     DECLARE_DYNAMIC(CTreeCtrl)
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
-    // The list of item pictures (TVSIL_NORMAL or TVSIL_STATE); the previous one's handle.
-    HIMAGELIST SetImageList(HIMAGELIST hImageList, int nImageListType = TVSIL_NORMAL) {
-        return (HIMAGELIST)SendMessage(TVM_SETIMAGELIST, nImageListType, (LPARAM)hImageList);
+    // The list of item pictures (TVSIL_NORMAL or TVSIL_STATE), which stays the caller's; the
+    // previous one.
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType = TVSIL_NORMAL) {
+        return CImageList::FromHandle(
+            (HIMAGELIST)SendMessage(TVM_SETIMAGELIST, nImageListType, (LPARAM)pImageList->GetSafeHandle()));
     }
-    HIMAGELIST GetImageList(int nImageListType = TVSIL_NORMAL) const {
-        return (HIMAGELIST)SendMessage(TVM_GETIMAGELIST, nImageListType);
+    CImageList* GetImageList(int nImageListType = TVSIL_NORMAL) const {
+        return CImageList::FromHandle((HIMAGELIST)SendMessage(TVM_GETIMAGELIST, nImageListType));
     }
 
     HTREEITEM InsertItem(LPTVINSERTSTRUCTA lpInsertStruct) {
