@@ -301,6 +301,14 @@ TEST_F(Options, SavePageChecksTheMinutes) {
     PostMessageA(GetDlgItem(page, 1043), BM_CLICK, 0, 0);
     SyncWith(sheet);
     EXPECT_TRUE(IsWindowEnabled(minutes));
+    // The arrow key counts up to 60 and stops there.
+    SendMessageA(minutes, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("59"));
+    for (const char* expected : {"60", "60"}) {
+        PostMessageA(minutes, WM_KEYDOWN, VK_UP, 1);
+        PostMessageA(minutes, WM_KEYUP, VK_UP, 0xC0000001);
+        SyncWith(sheet);
+        EXPECT_EQ(WindowText(minutes), expected);
+    }
     for (const char* bad : {"0", "61", "x"}) {
         SCOPED_TRACE(bad);
         SendMessageA(minutes, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bad));
@@ -392,25 +400,28 @@ TEST_F(FileTypes, EditTheListAndTheNextOpenShowsIt) {
     HWND list = GetDlgItem(page, 1021);
     EXPECT_EQ(ListBoxItems(list), (std::vector<std::string>{"Text Files (*.txt)", "All Files (*.*)"}));
 
-    // Add, with an empty field first.
+    // Add, with an empty field first: message 1010, the dialog stays with the focus on that field.
     HWND dialog = FilterDialogFrom(sheet, page, 1022);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(WindowText(dialog), "File Filter");
     EXPECT_EQ(WindowText(GetDlgItem(dialog, 1023)), "");
     MaybeSaveScreenPicture("file-filter");
-    Fill(dialog, "Install Files", "");
-    HWND box = OtherDialog({sheet, dialog});
-    ASSERT_NE(box, nullptr);
-    DialogInfo info = ReadDialog(box);
-    EXPECT_EQ(info.text, "Please enter at least 1 character(s)");
-    EXPECT_EQ(info.icon, Icon::Warning);
-    PressButton(box, IDOK);
-    ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
-    SyncWith(dialog);
-    ASSERT_TRUE(IsWindowVisible(dialog));
-    GUITHREADINFO gui{sizeof gui};
-    GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui);
-    EXPECT_EQ(gui.hwndFocus, GetDlgItem(dialog, 1024));
+    for (int empty : {1023, 1024}) {
+        SCOPED_TRACE(empty);
+        Fill(dialog, empty == 1023 ? "" : "Install Files", empty == 1024 ? "" : "*.inf");
+        HWND box = OtherDialog({sheet, dialog});
+        ASSERT_NE(box, nullptr);
+        DialogInfo info = ReadDialog(box);
+        EXPECT_EQ(info.text, "Please enter at least 1 character(s)");
+        EXPECT_EQ(info.icon, Icon::Warning);
+        PressButton(box, IDOK);
+        ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
+        SyncWith(dialog);
+        ASSERT_TRUE(IsWindowVisible(dialog));
+        GUITHREADINFO gui{sizeof gui};
+        GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui);
+        EXPECT_EQ(gui.hwndFocus, GetDlgItem(dialog, empty));
+    }
     Fill(dialog, "Install Files", "*.inf;*.reg");
     ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));
     SyncWith(sheet);
