@@ -165,6 +165,19 @@ TEST_F(FileDialogs, SaveAsChoosesTheLineEndFormat) {
     }
 }
 
+// An untitled document proposes "Untitled.txt"; the type list holds the stored types.
+TEST_F(FileDialogs, SaveAsOfAnUntitledDocumentProposesItsName) {
+    ASSERT_TRUE(StartEditor());
+    HWND dialog = DialogFor(kFileSaveAs);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(WindowText(FindControl(dialog, 1148)), "Untitled.txt");
+    EXPECT_EQ(ComboBoxItems(FindControl(dialog, kTypeBox)),
+              (std::vector<std::string>{"Text Files (*.txt)", "All Files (*.*)"}));
+    EXPECT_EQ(SendMessageA(FindControl(dialog, kFormatBox), CB_GETCURSEL, 0, 0), 0);
+    PressButton(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));
+}
+
 // SDI: the OEM box ticked for the next file does not translate the modified document that
 // must be saved first.
 TEST_F(FileDialogs, OpenWithOemSavesThePreviousDocumentAsItWas) {
