@@ -66,6 +66,17 @@ BEGIN_MESSAGE_MAP(CVerbixApp, CWinApp)
     ON_COMMAND_EX_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, OnOpenRecentFile)
     // End of application commands.
     ON_COMMAND(ID_TOOLS_OPTIONS, OnOptions)
+    // Shell integration (shell/).
+    ON_COMMAND(ID_TOOLS_ASSOC_CHECKATSTARTUP, OnCheckAtStartup)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_ASSOC_CHECKATSTARTUP, OnUpdateCheckAtStartup)
+    ON_COMMAND(ID_TOOLS_ASSOC_CHECKNOW, OnCheckNow)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_ASSOC_CHECKNOW, OnUpdateNeedsNewShell)
+    ON_COMMAND(ID_TOOLS_ASSOC_REVERT, OnRevertToNotepad)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_ASSOC_REVERT, OnUpdateNeedsNewShell)
+    ON_COMMAND(ID_HELP_HOMEPAGE, OnHelpHomePage)
+    ON_COMMAND(ID_HELP_AUTHORPAGE, OnHelpAuthorPage)
+    ON_COMMAND(ID_HELP_FEEDBACK, OnHelpFeedback)
+    // End of shell integration.
 END_MESSAGE_MAP()
 
 CVerbixApp::CVerbixApp() = default;
@@ -230,6 +241,7 @@ BOOL CVerbixApp::InitInstance() {
 }
 
 int CVerbixApp::ExitInstance() {
+    ReleaseShellDesktopFolder();
     if (m_bClassRegistered) UnregisterClassA(kWindowClass, AfxGetInstanceHandle());
     if (m_pfnTtsUninitialize)
         reinterpret_cast<int(WINAPI*)(void*)>(m_pfnTtsUninitialize)(m_hSpeechChannel);

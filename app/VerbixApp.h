@@ -4,9 +4,17 @@
 #include "classlib.h"
 
 class CVerbixCommandLineInfo;
+class CShellDesktopFolder;
 
 // Entry points of the speech manager that the application binds at start-up.
 typedef int (WINAPI* PFN_TTS)(...);
+
+// Entry points of the spelling engine, in the order the application resolves them.
+typedef int (WINAPI* PFN_SSCE_CHECKCTRLDLGTMPLT)(HWND, HWND, int, int, int, int, int, int);
+typedef int (WINAPI* PFN_SSCE_GETSTATISTICS)(DWORD*, DWORD*, DWORD*);
+typedef int (WINAPI* PFN_SSCE_EDITLEXDLG)(HWND);
+typedef int (WINAPI* PFN_SSCE_OPTIONSDLG)(HWND);
+typedef int (WINAPI* PFN_SSCE_SETHELPFILE)(const char*);
 
 class CVerbixApp : public CWinApp {
 public:
@@ -30,6 +38,36 @@ public:
     BOOL InitSpellEngine();
     BOOL AreFilesAssociated();
     void ShowAssociationsDialog();
+
+    // Shell integration (shell/).
+    // TRUE on the Windows NT platform.
+    static BOOL IsWindowsNT();
+    // The default value of this key under HKEY_CLASSES_ROOT names this program.
+    static BOOL IsAssociatedWithVerbix(LPCSTR keyPath);
+    // The open and print commands of the flagged types (of six), into existing keys only.
+    static void WriteOpenCommands(const CString& commandBase, const BOOL flags[]);
+    // The two Speak verbs of the flagged types (of six), created with their parents.
+    static void WriteSpeakCommands(const CString& exePath, const BOOL flags[]);
+    static void WriteAppPath();
+    static void RemoveSpeakCommands();
+    static void RemoveSendToShortcut();
+    void RevertToNotepad();
+    void SubstituteSystemEditor();
+    void RestoreSystemEditor();
+    BOOL WriteMachineProfileString(LPCSTR section, LPCSTR entry, LPCSTR value);
+    // The shell's desktop folder, built on first use; null when the shell refused it.
+    CShellDesktopFolder* GetShellDesktopFolder();
+    void ReleaseShellDesktopFolder();
+    CShellDesktopFolder* m_pShellDesktopFolder = nullptr;
+    afx_msg void OnCheckAtStartup();
+    afx_msg void OnUpdateCheckAtStartup(CCmdUI* pCmdUI);
+    afx_msg void OnCheckNow();
+    afx_msg void OnRevertToNotepad();
+    afx_msg void OnUpdateNeedsNewShell(CCmdUI* pCmdUI);
+    afx_msg void OnHelpHomePage();
+    afx_msg void OnHelpAuthorPage();
+    afx_msg void OnHelpFeedback();
+    // End of shell integration.
 
     CString m_strCompany;
     // Speech binding: channel and entry points, filled by the speech binding when present.
@@ -74,6 +112,12 @@ public:
     BOOL m_bOpeningSystemFiles = FALSE;
     BOOL m_bClassRegistered = FALSE;
     HMODULE m_hSpellLib = nullptr;
+    // Spelling engine entry points (SpellBinding.cpp), null until bound.
+    PFN_SSCE_CHECKCTRLDLGTMPLT m_pfnSSCE_CheckCtrlDlgTmplt = nullptr;
+    PFN_SSCE_EDITLEXDLG m_pfnSSCE_EditLexDlg = nullptr;
+    PFN_SSCE_OPTIONSDLG m_pfnSSCE_OptionsDlg = nullptr;
+    PFN_SSCE_GETSTATISTICS m_pfnSSCE_GetStatistics = nullptr;
+    PFN_SSCE_SETHELPFILE m_pfnSSCE_SetHelpFile = nullptr;
 
     // Application commands (AppCommands.cpp).
     // The full path of this program's executable, of any length; FALSE when unavailable.

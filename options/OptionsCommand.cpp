@@ -5,11 +5,12 @@
 #include "options/OptionsLogic.h"
 #include "options/OptionsSheet.h"
 #include "resource.h"
+#include "shell/Shortcuts.h"
 
 namespace {
 
-// ---- Calls into the frames and the shell shortcuts. Each is a small site to be bound to
-// ---- the frame's toolbar, the window position store and the preload shortcut.
+// ---- Calls into the frames. Each is a small site to be bound to the frame's toolbar and the
+// ---- window position store.
 
 // Whether the running main frame's Standard bar can draw flat.
 bool MainToolbarCanDrawFlat() {
@@ -27,21 +28,7 @@ void StoreMainWindowPosition() {
     // WIRE: CWindowPosition::Store("FramePosition", AfxGetMainWnd()).
 }
 
-// Whether the Startup shortcut of the preloader exists.
-bool PreloadShortcutPresent() {
-    // WIRE: PreloadShortcutExists().
-    return false;
-}
-
-// Creates or deletes the Startup shortcut and starts or closes the preloader; false when the
-// Startup folder could not be found.
-bool ChangePreload(bool on) {
-    // WIRE: SetPreload(on).
-    (void)on;
-    return false;
-}
-
-// ---- End of the calls into the frames and the shell shortcuts.
+// ---- End of the calls into the frames.
 
 // What the next start will read of the options that only a start reads.
 verbix::RestartValues ReadRestartValues(BOOL newShell) {
@@ -167,7 +154,7 @@ void CVerbixApp::OnOptions() {
 
     const verbix::OptionValues running = RunningValues(*this);
     const verbix::OptionValues shown =
-        verbix::InitialPageValues(running, ReadRestartValues(m_bNewShell), PreloadShortcutPresent());
+        verbix::InitialPageValues(running, ReadRestartValues(m_bNewShell), PreloadShortcutExists() != FALSE);
     CopyIn(sheet, shown);
     sheet.m_pageCaptions.m_bMDIMode = m_bUseMDI;
     sheet.m_pageAdvanced.m_bShowFlatToolbar = MainToolbarCanDrawFlat();
@@ -186,13 +173,11 @@ void CVerbixApp::OnOptions() {
         case verbix::OptionEffect::ToggleFlatToolbars: ToggleMainFrameFlatToolbars(); break;
         case verbix::OptionEffect::SetTopMost: SetTopMost(AfxGetMainWnd(), e.value != 0); break;
         case verbix::OptionEffect::StorePosition: StoreMainWindowPosition(); break;
-        case verbix::OptionEffect::SetPreload: {
+        case verbix::OptionEffect::SetPreload:
             // A Startup folder that cannot be found ends only this step: the user pressed OK,
             // so the remaining options are applied all the same.
-            CWaitCursor wait;
-            ChangePreload(e.value != 0);
+            SetPreload(e.value != 0);
             break;
-        }
         case verbix::OptionEffect::RestartMessage: AfxMessageBox(IDS_RESTART_NEEDED, MB_OK); break;
         }
     }

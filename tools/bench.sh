@@ -15,3 +15,32 @@ wine_env_start_xvfb
 wine_env_prefix
 echo "== editor under Wine"
 wine "$build/win/bin/open_bench.exe"
+
+echo "== spelling"
+for p in hunspell wamerican; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+    { [ "$(id -u)" -eq 0 ] && apt-get install -y -qq --no-install-recommends "$p" >/dev/null ||
+      sudo apt-get install -y -qq --no-install-recommends "$p" >/dev/null; }
+done
+tsv="$root/tests/fixtures/spelling/misspellings.tsv"
+# The hunspell tool's ranks of the corrections on the same list.
+cut -f1 "$tsv" | hunspell -a -d en_US | awk -v tsv="$tsv" '
+  BEGIN { while ((getline line < tsv) > 0) { split(line, f, "\t"); n++; want[n] = f[2] } }
+  NR == 1 || $0 == "" { next }
+  { i++; rank = -1
+    if ($1 == "&") { s = $0; sub(/^[^:]*: /, "", s); k = split(s, sug, ", ")
+      for (j = 1; j <= k; j++) if (sug[j] == want[i]) { rank = j - 1; break } }
+    if (rank == 0) { t1++; if (i <= 40) c1++ }
+    if (rank >= 0 && rank < 5) { t5++; if (i <= 40) c5++ } }
+  END { printf "hunspell tool: top-1 %d/%d (classics %d/40), top-5 %d/%d (classics %d/40)\n",
+        t1, n, c1, t5, n, c5 }'
+text="$build/spell-bench-1mb.txt"
+awk -F'\t' '{ w[NR] = $2 } END { s = 0; n = 0
+  while (s < 1000000) { x = w[n % NR + 1]; n++; sep = (n % 10) ? " " : "\r\n"
+    printf "%s%s", x, sep; s += length(x) + length(sep) } }' "$tsv" > "$text"
+start=$(date +%s.%N)
+hunspell -d en_US -l < "$text" > /dev/null
+echo "hunspell tool: hunspell -l on $(wc -c < "$text") bytes: $(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }') s"
+rm -f "$text"
+echo "engine: SSCE5132.DLL $(stat -c %s "$build/win/bin/SSCE5132.DLL") bytes"
+wine "$build/win/bin/spell_bench.exe" "$(winepath -w "$tsv")" | grep -v '^rank'

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
+"$(dirname "$0")/fetch-hunspell.sh"
 pkgs=(cmake g++ make g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686 googletest
       wine wine32:i386 wine64 xvfb xauth imagemagick x11-utils)
 missing=()

@@ -121,5 +121,14 @@ protected:
     void OnUpdateFindInFiles(CCmdUI* pCmdUI);
     // End of find and replace.
 
+    // File Properties (VerbixViewShell.cpp).
+    void OnFileProperties();
+    void OnUpdateFileProperties(CCmdUI* pCmdUI);
+    // Spelling (spell/SpellBinding.cpp).
+    void OnSpellCheck();
+    void OnSpellPreferences();
+    void OnSpellDictionaries();
+    void OnUpdateSpell(CCmdUI* pCmdUI);
+
     DECLARE_MESSAGE_MAP()
 };

@@ -18,12 +18,21 @@ protected:
     void SetUp() override {
         leftoverClasses_.push_back(kFrameClass);
         Scenario::SetUp();
+        // A fresh prefix fails the start-up association check; scenarios of that check delete
+        // the value again.
+        ASSERT_TRUE(SetSetting("General", "CheckAssociation", 0));
+    }
+
+    // The editor's program: the built verbix.exe unless a scenario runs a copy (set
+    // editorProgram_, or override).
+    virtual std::string EditorProgram() const {
+        return editorProgram_.empty() ? ProgramPath("verbix.exe") : editorProgram_;
     }
 
     // Starts verbix.exe with the arguments (appended after its quoted path); true when its
     // main frame appeared.
     bool StartEditor(const std::string& args = "", int show = SW_SHOWNORMAL) {
-        std::string commandLine = "\"" + ProgramPath("verbix.exe") + "\"";
+        std::string commandLine = "\"" + EditorProgram() + "\"";
         if (!args.empty()) commandLine += " " + args;
         editor_ = &Start(commandLine, show);
         if (!editor_->Started()) return false;
@@ -34,7 +43,7 @@ protected:
     // Starts the editor and waits for a message box instead of the frame (the frame may come
     // later); the box, or null.
     HWND StartEditorExpectingBox(const std::string& args) {
-        std::string commandLine = "\"" + ProgramPath("verbix.exe") + "\" " + args;
+        std::string commandLine = "\"" + EditorProgram() + "\" " + args;
         editor_ = &Start(commandLine);
         if (!editor_->Started()) return nullptr;
         return WaitForDialog(editor_->Id(), kAppearMs);
@@ -68,6 +77,9 @@ protected:
         std::string extra;
         EXPECT_FALSE(GetSettingString("Filters", std::to_string(expected.size()), &extra));
     }
+
+    // A copy of the editor that the scenario made, to be run instead of the build's.
+    std::string editorProgram_;
 
     Process& Editor() { return *editor_; }
     HWND Frame() const { return frame_; }

@@ -7,6 +7,7 @@
 
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
+#include "shell_state.h"
 
 namespace e2e {
 namespace {
@@ -285,6 +286,73 @@ TEST_F(Options, AlwaysOnTopAndSingleInstanceApplyAtOnce) {
     item = FindMenuId(ReadMenuNamed(Frame(), "&Tools"), kNewInstance);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->Grayed());
+}
+
+// "Preload DLL's" writes the Startup shortcut and starts the preloader, and unticked deletes
+// the shortcut and closes the preloader; the item shows whether the shortcut exists.
+TEST_F(Options, PreloadWritesAndDeletesTheStartupShortcut) {
+    const char kPreloaderClass[] = "Verbix DLL Preloader";
+    leftoverClasses_.push_back(kPreloaderClass);
+    const std::string link = PreloadShortcutPath();
+    DeleteFileA(link.c_str());
+    ASSERT_TRUE(StartEditor());
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        HWND sheet = OpenSheet();
+        ASSERT_NE(sheet, nullptr);
+        HWND tree = Tree(sheet);
+        EXPECT_EQ(Image(tree, "Preload DLL's"), on ? 0 : 1);
+        Click(tree, Item(tree, "Preload DLL's"));
+        EXPECT_FALSE(PressOk(sheet));
+        ShortcutInfo info;
+        EXPECT_EQ(ReadShortcut(link, &info), on);
+        if (on) {
+            EXPECT_TRUE(SameName(BaseName(info.target), "kindlex.exe")) << info.target;
+            EXPECT_EQ(info.arguments, "/preload");
+            EXPECT_NE(WaitForTopLevel(0, kPreloaderClass, nullptr, kAppearMs), nullptr);
+        } else {
+            HWND preloader = FindTopLevel(0, kPreloaderClass, nullptr);
+            EXPECT_TRUE(preloader == nullptr || WaitForWindowGone(preloader, kExitMs));
+        }
+    }
+    DeleteFileA(link.c_str());
+}
+
+// With no Startup folder to be found the preload step fails, and the options after it are
+// applied all the same: the user pressed OK.
+TEST_F(Options, OptionsAfterAFailedPreloadAreApplied) {
+    leftoverClasses_.push_back("Verbix DLL Preloader");
+    const std::string folders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+    const std::string shellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    // The shell's folder keys are put back however the scenario ends.
+    struct Restore {
+        std::string key;
+        RegTree tree;
+        ~Restore() { RegWriteTree(HKEY_CURRENT_USER, key, tree); }
+    } restoreFolders{folders, RegReadTree(HKEY_CURRENT_USER, folders)},
+        restoreShell{shellFolders, RegReadTree(HKEY_CURRENT_USER, shellFolders)};
+    const std::string missing = "Q:\\no such drive\\Startup";
+    ASSERT_TRUE(RegSetBytes(HKEY_CURRENT_USER, folders, "Startup", missing + std::string(1, '\0'), REG_EXPAND_SZ));
+    ASSERT_TRUE(RegSetString(HKEY_CURRENT_USER, shellFolders, "Startup", missing));
+    ASSERT_TRUE(StartEditor());
+    HWND sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    SendMessageA(GetDlgItem(Page(sheet, 1), 1044), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("9"));
+    HWND tree = Tree(sheet);
+    Click(tree, Item(tree, "Preload DLL's"));
+    Click(tree, Item(tree, "Use Rich Edit 2 Functionality"));
+    Click(tree, Item(tree, "Use plain HTML help instead of Compiled HTML"));
+    EXPECT_TRUE(PressOk(sheet));
+    DWORD value = 0;
+    EXPECT_TRUE(GetSetting("Save", "AutoSaveTime", &value));
+    EXPECT_EQ(value, 9u);
+    EXPECT_TRUE(GetSetting("General", "UseRichEdit20", &value));
+    EXPECT_EQ(value, 1u);
+    EXPECT_TRUE(GetSetting("General", "PlainHTMLHelp", &value));
+    EXPECT_EQ(value, 1u);
+    EXPECT_FALSE(PathExists(PreloadShortcutPath()));
+    Sleep(1000);
+    EXPECT_EQ(FindTopLevel(0, "Verbix DLL Preloader", nullptr), nullptr);  // the step did not run
 }
 
 // The minutes must be a number from 1 to 60: otherwise the framework's message, and the sheet

@@ -117,6 +117,12 @@ double TimeOpen(const std::string& commandLine, const char* frameClass, size_t l
 // The better of a best time so far and a new one; -1 (a failed run) never counts.
 double Better(double best, double t) { return t >= 0 && (best < 0 || t < best) ? t : best; }
 
+// A clean profile without the start-up association check, which would stop at its dialog.
+void QuietProfile() {
+    ResetUserProfile();
+    RegSetDword(HKEY_CURRENT_USER, "Software\\Marrowby\\Verbix\\General", "CheckAssociation", 0);
+}
+
 }  // namespace
 
 // Arguments (optional): the file sizes in MB to open, e.g. "1 8" (the default).
@@ -141,7 +147,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < runs; ++i) {
             raw1 = Better(raw1, RawStreamIn("riched32.dll", "RICHEDIT", text));
             raw2 = Better(raw2, RawStreamIn("riched20.dll", "RichEdit20A", text));
-            ResetUserProfile();
+            QuietProfile();
             ed = Better(ed, TimeOpen(verbix + " \"" + path + "\"", "VerbixNewClass", text.size()));
             np = Better(np, TimeOpen(notepad + " \"" + path + "\"", "Notepad", text.size(), true));
         }
@@ -152,7 +158,7 @@ int main(int argc, char** argv) {
     }
     double start = -1, npStart = -1;
     for (int i = 0; i < 3; ++i) {
-        ResetUserProfile();
+        QuietProfile();
         start = Better(start, TimeOpen(verbix, "VerbixNewClass", 0));
         npStart = Better(npStart, TimeOpen(notepad, "Notepad", 0, true));
     }

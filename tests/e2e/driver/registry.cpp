@@ -119,7 +119,13 @@ bool RegDeleteTreeAt(HKEY root, const std::string& key) {
     return !RegKeyExists(root, key);
 }
 
-bool ResetUserProfile() { return RegDeleteTreeAt(HKEY_CURRENT_USER, kMarrowbyKey); }
+bool ResetUserProfile() {
+    // The spelling engine's user word lists live in the application data folder.
+    char appData[MAX_PATH];
+    DWORD n = GetEnvironmentVariableA("APPDATA", appData, MAX_PATH);
+    if (n > 0 && n < MAX_PATH) DeleteTree(JoinPath(appData, "Marrowby\\Spelling"));
+    return RegDeleteTreeAt(HKEY_CURRENT_USER, kMarrowbyKey);
+}
 
 bool ResetMachineProfile() { return RegDeleteTreeAt(HKEY_LOCAL_MACHINE, kMarrowbyKey); }
 

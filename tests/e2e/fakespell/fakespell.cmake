@@ -1,0 +1,26 @@
+# Stand-in spelling engines for the binding's scenarios: bin/fakespell/SSCE5132.DLL with the
+# five entry points, and bin/fakespell/no_<name>/SSCE5132.DLL without one of them.
+set(FAKESPELL_EXPORTS SSCE_CheckCtrlDlgTmplt@32 SSCE_EditLexDlg@4 SSCE_OptionsDlg@4
+    SSCE_GetStatistics@12 SSCE_SetHelpFile@4)
+function(e2e_fakespell target dir missing)
+  set(def "LIBRARY SSCE5132.DLL\nEXPORTS\n")
+  foreach(e ${FAKESPELL_EXPORTS})
+    string(REGEX REPLACE "@.*" "" plain ${e})
+    if(NOT plain STREQUAL missing)
+      string(APPEND def "    ${plain} = ${e}\n")
+    endif()
+  endforeach()
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}.def "${def}")
+  add_library(${target} SHARED fakespell/fakespell.cpp ${CMAKE_CURRENT_BINARY_DIR}/${target}.def)
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME SSCE5132 SUFFIX .DLL
+                        RUNTIME_OUTPUT_DIRECTORY ${dir})
+  target_link_options(${target} PRIVATE ${VERBIX_STATIC_LINK})
+  list(APPEND E2E_FAKESPELLS ${target})
+  set(E2E_FAKESPELLS ${E2E_FAKESPELLS} PARENT_SCOPE)
+endfunction()
+set(E2E_FAKESPELLS)
+e2e_fakespell(e2e_fakespell ${CMAKE_BINARY_DIR}/bin/fakespell "")
+foreach(e ${FAKESPELL_EXPORTS})
+  string(REGEX REPLACE "@.*" "" plain ${e})
+  e2e_fakespell(e2e_fakespell_no_${plain} ${CMAKE_BINARY_DIR}/bin/fakespell/no_${plain} ${plain})
+endforeach()
