@@ -47,6 +47,7 @@
 #include "Controls.h"
 #include "CommonCtrls.h"
 #include "CCheckListBox.h"
+#include "CSliderCtrl.h"
 #include "CRichEditCtrl.h"
 #include "DataExchange.h"
 #include "CDialog.h"
