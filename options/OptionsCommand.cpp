@@ -2,6 +2,9 @@
 // written and applied, at once where the running program can, else at the next start.
 #include "app/Profile.h"
 #include "app/VerbixApp.h"
+#include "frame/MDIMainFrm.h"
+#include "frame/MainFrm.h"
+#include "frame/WindowPosition.h"
 #include "options/OptionsLogic.h"
 #include "options/OptionsSheet.h"
 #include "resource.h"
@@ -9,26 +12,31 @@
 
 namespace {
 
-// ---- Calls into the frames. Each is a small site to be bound to the frame's toolbar and the
-// ---- window position store.
+// The running main frame's bars and position, whichever kind of frame this run has.
+template <class Fn>
+void WithMainFrame(Fn fn) {
+    CWnd* main = AfxGetMainWnd();
+    if (auto* sdi = dynamic_cast<CMainFrame*>(main)) fn(*sdi);
+    else if (auto* mdi = dynamic_cast<CMDIMainFrame*>(main)) fn(*mdi);
+}
 
 // Whether the running main frame's Standard bar can draw flat.
 bool MainToolbarCanDrawFlat() {
-    // WIRE: m_wndToolBar.IsFlatSupported() of the running frame (SDI or MDI).
-    return false;
+    bool flat = false;
+    WithMainFrame([&](auto& frame) { flat = frame.m_wndToolBar.IsFlatSupported() != FALSE; });
+    return flat;
 }
 
 // Flips the flat look of the main frame's three bars.
 void ToggleMainFrameFlatToolbars() {
-    // WIRE: ToggleFlatToolbars() on the running frame (SDI or MDI).
+    WithMainFrame([](auto& frame) { frame.ToggleFlatToolbars(); });
 }
 
 // Saves the main window's placement under "FramePosition".
 void StoreMainWindowPosition() {
-    // WIRE: CWindowPosition::Store("FramePosition", AfxGetMainWnd()).
+    CWindowPosition position;
+    position.Store(settings::section::FramePosition, AfxGetMainWnd());
 }
-
-// ---- End of the calls into the frames.
 
 // What the next start will read of the options that only a start reads.
 verbix::RestartValues ReadRestartValues(BOOL newShell) {

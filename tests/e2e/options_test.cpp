@@ -132,6 +132,7 @@ protected:
 // file types, Cancel writes nothing.
 TEST_F(Options, SheetPagesAndWhatOkAndCancelWrite) {
     ASSERT_TRUE(StartEditor());
+    Sync();
     std::vector<std::string> before = ProfileValues();
     HWND sheet = OpenSheet();
     ASSERT_NE(sheet, nullptr);
@@ -168,18 +169,21 @@ TEST_F(Options, AdvancedTreePerMode) {
         std::vector<std::string> items;
     } cases[] = {
         {nullptr, false,
-         {"Apperance", " Use Multiple Document Interface (requires restart)", " Bitmap Menus (requires restart)",
+         {"Apperance", " Use Multiple Document Interface (requires restart)", " Flat Toolbars",
+          " Bitmap Menus (requires restart)",
           " Always on Top", "Shell", " Minimize to Tray", " Remember Position", " Single Instance", " Preload DLL's",
           "Miscellaneous", " File Notification", " Use Rich Edit 2 Functionality",
           " Use plain HTML help instead of Compiled HTML"}},
         {nullptr, true,
-         {"Apperance", " Use Multiple Document Interface (requires restart)", " Bitmap Menus (requires restart)",
+         {"Apperance", " Use Multiple Document Interface (requires restart)", " Flat Toolbars",
+          " Bitmap Menus (requires restart)",
           " Always on Top", "Shell", " Minimize to Tray", " Remember Position", " Single Instance", " Preload DLL's",
           "Multiple Document Interface", " Start with New Document", " Create new documents initially maximized",
           "Miscellaneous", " File Notification", " Use Rich Edit 2 Functionality",
           " Use plain HTML help instead of Compiled HTML"}},
         {"nt351", false,
-         {"Apperance", " Use Multiple Document Interface (requires restart)", " Bitmap Menus (requires restart)",
+         {"Apperance", " Use Multiple Document Interface (requires restart)", " Flat Toolbars",
+          " Bitmap Menus (requires restart)",
           " Always on Top", "Shell", " Minimize to Tray", " Remember Position", " Single Instance",
           "Miscellaneous", " File Notification", " Use Rich Edit 2 Functionality",
           " Use plain HTML help instead of Compiled HTML"}},
@@ -286,6 +290,35 @@ TEST_F(Options, AlwaysOnTopAndSingleInstanceApplyAtOnce) {
     item = FindMenuId(ReadMenuNamed(Frame(), "&Tools"), kNewInstance);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->Grayed());
+}
+
+// "Flat Toolbars" flips the three bars at once without a message; "Remember Position" stores
+// the frame's position at once.
+TEST_F(Options, FlatToolbarsAndRememberPositionApplyAtOnce) {
+    const std::string position = std::string(kProfileKey) + "\\FramePosition";
+    ASSERT_TRUE(StartEditor());
+    Sync();
+    const int bars[] = {59392, 139, 140};  // Standard, Format, Misc
+    for (int id : bars) {
+        ASSERT_NE(FindControl(Frame(), id), nullptr) << id;
+        EXPECT_EQ(GetWindowLongA(FindControl(Frame(), id), GWL_STYLE) & TBSTYLE_FLAT, 0) << id;
+    }
+    EXPECT_FALSE(RegKeyExists(HKEY_CURRENT_USER, position));
+    HWND sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    HWND tree = Tree(sheet);
+    EXPECT_EQ(Image(tree, "Flat Toolbars"), 0);
+    Click(tree, Item(tree, "Flat Toolbars"));
+    Click(tree, Item(tree, "Remember Position"));
+    EXPECT_FALSE(PressOk(sheet));
+    for (int id : bars)
+        EXPECT_NE(GetWindowLongA(FindControl(Frame(), id), GWL_STYLE) & TBSTYLE_FLAT, 0) << id;
+    DWORD value = 0;
+    EXPECT_TRUE(GetSetting("General", "FlatToolbar", &value));
+    EXPECT_EQ(value, 1u);
+    EXPECT_TRUE(GetSetting("General", "RememberPosition", &value));
+    EXPECT_EQ(value, 1u);
+    EXPECT_TRUE(RegKeyExists(HKEY_CURRENT_USER, position));
 }
 
 // "Preload DLL's" writes the Startup shortcut and starts the preloader, and unticked deletes
