@@ -4,40 +4,12 @@
 #include <cstdio>
 
 #include "e2e_driver.h"
+#include "remote_memory.h"
 
 namespace e2e {
 
 namespace {
 
-// A block of memory inside the process that owns a window, freed at the end of the scope.
-class RemoteBlock {
-public:
-    RemoteBlock(HWND window, size_t size) : size_(size) {
-        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
-                               WindowProcessId(window));
-        if (process_)
-            address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    }
-    ~RemoteBlock() {
-        if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-        if (process_) CloseHandle(process_);
-    }
-    RemoteBlock(const RemoteBlock&) = delete;
-    RemoteBlock& operator=(const RemoteBlock&) = delete;
-    bool Ok() const { return address_ != nullptr; }
-    char* At(size_t offset) const { return static_cast<char*>(address_) + offset; }
-    bool Write(size_t offset, const void* data, size_t n) const {
-        return offset + n <= size_ && WriteProcessMemory(process_, At(offset), data, n, nullptr);
-    }
-    bool Read(size_t offset, void* data, size_t n) const {
-        return offset + n <= size_ && ReadProcessMemory(process_, At(offset), data, n, nullptr);
-    }
-
-private:
-    HANDLE process_ = nullptr;
-    void* address_ = nullptr;
-    size_t size_;
-};
 
 constexpr size_t kTextMax = 512;
 
@@ -71,19 +43,19 @@ void CollectTree(HWND tree, HTREEITEM first, int depth, std::vector<TreeItem>* i
         TreeItem item;
         item.handle = h;
         item.depth = depth;
-        RemoteBlock block(tree, sizeof(TVITEMA) + kTextMax);
+        RemoteMemory block(tree, sizeof(TVITEMA) + kTextMax);
         if (block.Ok()) {
             TVITEMA tv{};
             tv.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
             tv.hItem = h;
             tv.stateMask = TVIS_SELECTED | TVIS_EXPANDED;
-            tv.pszText = block.At(sizeof(TVITEMA));
+            tv.pszText = static_cast<char*>(block.Address()) + sizeof(TVITEMA);
             tv.cchTextMax = kTextMax;
-            block.Write(0, &tv, sizeof tv);
-            if (SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(block.At(0)))) {
+            block.Write(&tv, sizeof tv, 0);
+            if (SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(block.Address()))) {
                 char text[kTextMax] = {};
-                block.Read(0, &tv, sizeof tv);
-                block.Read(sizeof(TVITEMA), text, kTextMax - 1);
+                block.Read(&tv, sizeof tv, 0);
+                block.Read(text, kTextMax - 1, sizeof(TVITEMA));
                 item.text = text;
                 item.image = tv.iImage;
                 item.selectedImage = tv.iSelectedImage;
@@ -121,11 +93,11 @@ std::vector<TreeItem> TreeItems(HWND tree) {
 }
 
 bool TreeItemRect(HWND tree, HTREEITEM item, bool textOnly, RECT* rect) {
-    RemoteBlock block(tree, sizeof(RECT));
+    RemoteMemory block(tree, sizeof(RECT));
     if (!block.Ok()) return false;
-    block.Write(0, &item, sizeof item);  // the message takes the item in the rectangle's place
-    if (!SendMessageA(tree, TVM_GETITEMRECT, textOnly, reinterpret_cast<LPARAM>(block.At(0)))) return false;
-    return block.Read(0, rect, sizeof *rect);
+    block.Write(&item, sizeof item, 0);  // the message takes the item in the rectangle's place
+    if (!SendMessageA(tree, TVM_GETITEMRECT, textOnly, reinterpret_cast<LPARAM>(block.Address()))) return false;
+    return block.Read(rect, sizeof *rect, 0);
 }
 
 HTREEITEM TreeSelection(HWND tree) {
@@ -136,17 +108,17 @@ std::vector<std::string> TabTexts(HWND tab) {
     std::vector<std::string> texts;
     int n = static_cast<int>(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < n; ++i) {
-        RemoteBlock block(tab, sizeof(TCITEMA) + kTextMax);
+        RemoteMemory block(tab, sizeof(TCITEMA) + kTextMax);
         std::string text;
         if (block.Ok()) {
             TCITEMA tc{};
             tc.mask = TCIF_TEXT;
-            tc.pszText = block.At(sizeof(TCITEMA));
+            tc.pszText = static_cast<char*>(block.Address()) + sizeof(TCITEMA);
             tc.cchTextMax = kTextMax;
-            block.Write(0, &tc, sizeof tc);
+            block.Write(&tc, sizeof tc, 0);
             char buf[kTextMax] = {};
-            if (SendMessageA(tab, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(block.At(0))) &&
-                block.Read(sizeof(TCITEMA), buf, kTextMax - 1))
+            if (SendMessageA(tab, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(block.Address())) &&
+                block.Read(buf, kTextMax - 1, sizeof(TCITEMA)))
                 text = buf;
         }
         texts.push_back(text);
@@ -199,18 +171,18 @@ std::vector<std::string> ListViewItems(HWND list) {
     std::vector<std::string> items;
     int n = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < n; ++i) {
-        RemoteBlock block(list, sizeof(LVITEMA) + kTextMax);
+        RemoteMemory block(list, sizeof(LVITEMA) + kTextMax);
         std::string text;
         if (block.Ok()) {
             LVITEMA lv{};
             lv.mask = LVIF_TEXT;
             lv.iItem = i;
-            lv.pszText = block.At(sizeof(LVITEMA));
+            lv.pszText = static_cast<char*>(block.Address()) + sizeof(LVITEMA);
             lv.cchTextMax = kTextMax;
-            block.Write(0, &lv, sizeof lv);
+            block.Write(&lv, sizeof lv, 0);
             char buf[kTextMax] = {};
-            SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(block.At(0)));
-            if (block.Read(sizeof(LVITEMA), buf, kTextMax - 1)) text = buf;
+            SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(block.Address()));
+            if (block.Read(buf, kTextMax - 1, sizeof(LVITEMA))) text = buf;
         }
         items.push_back(text);
     }
