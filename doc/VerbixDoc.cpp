@@ -90,7 +90,8 @@ CVerbixDoc::CVerbixDoc()
       m_bLoading(FALSE),
       m_nSaveFormat(verbix::kFormatPC),
       m_nFormat(verbix::kFormatPC),
-      m_bLogStamp(FALSE) {}
+      m_bLogStamp(FALSE),
+      m_bOEM(FALSE) {}
 
 CVerbixDoc::~CVerbixDoc() = default;
 
@@ -105,6 +106,12 @@ void CVerbixDoc::Serialize(CArchive& ar) {
 void CVerbixDoc::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU) {
     CRichEditDoc::SetPathName(lpszPathName, bAddToMRU);
     if (App()->m_bFullCaption) SetTitle(GetPathName());
+}
+
+// A new document is saved without OEM translation until a Save As chooses otherwise.
+BOOL CVerbixDoc::OnNewDocument() {
+    m_bOEM = FALSE;
+    return CRichEditDoc::OnNewDocument();
 }
 
 // Load: convert into a temporary file, let the framework read that, then take the real name.
@@ -144,10 +151,12 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     if (!MakeTempFile(m_strTempPath)) return FALSE;
     BOOL ok = TRUE;
     CString source = m_strTempPath;
+    const BOOL oem = App()->m_bOEMTranslation;
+    m_bOEMLossy = FALSE;
     ULONGLONG textBytes = 0;
     s_bLastLoadTooLarge = FALSE;
     if (m_fileStatus.m_size != 0) {
-        ok = ConvertToEditorText(path, App()->m_bOEMTranslation);
+        ok = ConvertToEditorText(path, oem);
         textBytes = FileSizeOf(m_strTempPath);
     } else {
         source = path;  // nothing to convert: the framework reads the file itself
@@ -171,6 +180,12 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     if (ok) {
         SetPathName(path, FALSE);
         SetModifiedFlag(m_bLogStamp);
+        m_bOEM = oem;
+        if (m_bOEMLossy) {
+            CString msg;
+            AfxFormatString1(msg, IDS_OEM_NOT_REVERSIBLE, path);
+            AfxMessageBox(msg, MB_ICONEXCLAMATION);
+        }
     }
     return ok;
 }
@@ -192,13 +207,15 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     ReleaseWriteAccess();
     m_bLockHeld = FALSE;
     m_nSaveFormat = App()->m_nFileFormat;
+    // Within DoSave the application's flag is the document's or the Save As dialog's choice.
+    const BOOL oem = m_bInDoSave ? App()->m_bOEMTranslation : m_bOEM;
     BOOL ok = MakeTempFile(m_strTempPath);
     if (ok) {
         m_bWritingTemp = TRUE;
         ok = CRichEditDoc::OnSaveDocument(m_strTempPath);
         m_bWritingTemp = FALSE;
     }
-    ok = ok && ConvertFromEditorText(path, App()->m_bOEMTranslation);
+    ok = ok && ConvertFromEditorText(path, oem);
     if (!ok) {
         m_fileStatus = statusBefore;
         verbix::DeleteTempFile(m_strTempPath);
@@ -210,6 +227,7 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     }
     CFile::GetStatus(path, m_fileStatus);
     RecordFileStamp(path);
+    m_bOEM = oem;
     if (App()->m_bCreateBackup) {
         const CString backup(verbix::BackupPathOf(path.GetString()));
         if (!::CopyFileA(path, backup, FALSE)) {
@@ -245,9 +263,19 @@ CRichEditCntrItem* CVerbixDoc::CreateClientItem(REOBJECT*) const { return nullpt
 
 // Every save, also one that closing a modified document asks for, starts from the
 // document's own line-end format (the Save As dialog then offers it first).
+// The same holds for OEM translation: the document saves with its own flag (or the one its
+// Save As dialog chose), and the choice of an Open dialog waiting for its load, which may
+// have asked for this save, stays the application's afterwards.
 BOOL CVerbixDoc::DoSave(LPCSTR lpszPathName, BOOL bReplace) {
-    App()->m_nFileFormat = m_nFormat;
-    return CRichEditDoc::DoSave(lpszPathName, bReplace);
+    CVerbixApp* app = App();
+    const BOOL pending = app->m_bOEMTranslation;
+    app->m_nFileFormat = m_nFormat;
+    app->m_bOEMTranslation = m_bOEM;
+    m_bInDoSave = TRUE;
+    BOOL ok = CRichEditDoc::DoSave(lpszPathName, bReplace);
+    m_bInDoSave = FALSE;
+    app->m_bOEMTranslation = pending;
+    return ok;
 }
 
 // The file shown so far is let go when the document is emptied for another one (a new or
@@ -286,7 +314,15 @@ BOOL CVerbixDoc::ConvertToEditorText(LPCSTR path, BOOL oem) {
     const auto* data = static_cast<const unsigned char*>(map.Open());
     const DWORD n = map.m_dwLength;
     unsigned char table[256];
-    if (oem) BuildCharSetTable(table, true);
+    if (oem) {
+        BuildCharSetTable(table, true);
+        // Bytes whose ANSI character has another OEM byte, or none, do not survive a save.
+        unsigned char back[256];
+        BuildCharSetTable(back, false);
+        bool lossy[256];
+        for (int b = 0; b < 256; ++b) lossy[b] = back[table[b]] != b;
+        for (DWORD i = 0; i < n && !m_bOEMLossy; ++i) m_bOEMLossy = lossy[data[i]];
+    }
     try {
         int format = verbix::kFormatPC;
         verbix::StreamToEditorText(data, n, oem ? table : nullptr, &format,

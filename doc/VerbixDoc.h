@@ -11,6 +11,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     void SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+    BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCSTR lpszPathName) override;
     BOOL OnSaveDocument(LPCSTR lpszPathName) override;
     CFile* GetFile(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) override;
@@ -50,6 +51,8 @@ public:
     FILETIME m_ftStampTime{};
     ULONGLONG m_nStampSize = 0;
     BOOL m_bStamped = FALSE;
+    // The document's own OEM translation: the one it was loaded or last saved with.
+    BOOL m_bOEM;
 
 protected:
     afx_msg void OnFileSave();
@@ -66,6 +69,8 @@ private:
     LRESULT EditorTextLength() const;
 
     BOOL m_bSaved = FALSE;  // a save succeeded since the last command handler began
+    BOOL m_bInDoSave = FALSE;  // the application's OEM flag is this document's for the save
+    BOOL m_bOEMLossy = FALSE;  // the last OEM load had bytes that do not translate back
     BOOL m_bWritingTemp = FALSE;  // the framework is writing the text into m_strTempPath
     static BOOL s_bLastLoadTooLarge;
 };
