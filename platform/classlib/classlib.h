@@ -62,4 +62,5 @@
 #include "CCommandLineInfo.h"
 #include "CRecentFileList.h"
 #include "CWinApp.h"
+#include "CInternetSession.h"
 #include "AfxGlobals.h"
