@@ -55,6 +55,8 @@ BEGIN_MESSAGE_MAP(CVerbixApp, CWinApp)
     ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
     // Application commands (AppCommands.cpp).
     ON_COMMAND(ID_TOOLS_NEWINSTANCE, OnNewInstance)
+    ON_COMMAND(ID_TOOLS_SPEECH, OnSpeechSettings)
+    ON_UPDATE_COMMAND_UI(ID_TOOLS_SPEECH, OnUpdateSpeechSettings)
     ON_UPDATE_COMMAND_UI(ID_TOOLS_NEWINSTANCE, OnUpdateNewInstance)
     ON_COMMAND(ID_FILE_CLOSEALL, OnCloseAll)
     ON_COMMAND(ID_FILE_SAVEALL, OnSaveAll)
@@ -198,6 +200,7 @@ BOOL CVerbixApp::InitInstance() {
 
     // 15. Speaking from the command line.
     if (cmdInfo.m_bSpeak) {
+        if (m_pfnTtsSetCallback) m_pfnTtsSetCallback(m_hSpeechChannel, 4, SpeechDoneCallback);
         if (cmdInfo.m_bSpeakMinimized) m_nCmdShow = SW_MINIMIZE;
     }
 
@@ -227,7 +230,14 @@ BOOL CVerbixApp::InitInstance() {
     if (!m_pMainWnd) return FALSE;
 
     // 17. Read the document aloud once the message loop runs.
-    if (cmdInfo.m_bSpeak) m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_SPEAK, 0);
+    // A document without text is never spoken (Speak is disabled), so no end of speech would
+    // close the window: close it at once instead.
+    if (cmdInfo.m_bSpeak) {
+        if (HasSpeakableText())
+            m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_SPEAK, 0);
+        else
+            m_pMainWnd->PostMessage(WM_CLOSE);
+    }
 
     // 18. Placement: in MDI the frame is shown here (SDI showed it with its first document).
     if (m_bUseMDI) {
@@ -247,8 +257,7 @@ BOOL CVerbixApp::InitInstance() {
 int CVerbixApp::ExitInstance() {
     ReleaseShellDesktopFolder();
     if (m_bClassRegistered) UnregisterClassA(kWindowClass, AfxGetInstanceHandle());
-    if (m_pfnTtsUninitialize)
-        reinterpret_cast<int(WINAPI*)(void*)>(m_pfnTtsUninitialize)(m_hSpeechChannel);
+    if (m_pfnTtsUninitialize) m_pfnTtsUninitialize(m_hSpeechChannel);
     FreeLibrary(m_hSpeechLib);
     FreeLibrary(m_hSpellLib);
     CloseHelpWindows();

@@ -6,8 +6,24 @@
 class CVerbixCommandLineInfo;
 class CShellDesktopFolder;
 
-// Entry points of the speech manager that the application binds at start-up.
-typedef int (WINAPI* PFN_TTS)(...);
+// Entry points of the speech manager (TTSMGR32.DLL) that the application binds at start-up.
+typedef int(__cdecl* PFN_TTS_CALLBACK)();
+typedef DWORD(WINAPI* PFN_TTSINITIALIZE)(DWORD* phEngine, DWORD reserved, BYTE* pEngineList);
+typedef DWORD(WINAPI* PFN_TTSSELECTENGINE)(DWORD hEngine, DWORD engineId, DWORD channel);
+typedef DWORD(WINAPI* PFN_TTSSETFREQ)(DWORD hEngine, DWORD channel, DWORD freq);
+typedef DWORD(WINAPI* PFN_TTSSTOPSPEECH)(DWORD hEngine, DWORD channel);
+typedef DWORD(WINAPI* PFN_TTSUNINITIALIZE)(DWORD hEngine);
+typedef DWORD(WINAPI* PFN_TTSSPEAKTEXT)(DWORD hEngine, DWORD channel, LPCSTR text, DWORD bytes,
+                                        DWORD flags, DWORD* pRequest);
+typedef DWORD(WINAPI* PFN_TTSSETSPEECHMODE)(DWORD hEngine, DWORD channel, int volume,
+                                            int speaker, int rate, int pitch, int pause,
+                                            int reserved);
+typedef DWORD(WINAPI* PFN_TTSGETSPEECHMODE)(DWORD hEngine, int* volume, int* speaker, int* rate,
+                                            int* pitch, int* pause, int* reserved);
+typedef DWORD(WINAPI* PFN_TTSSETCALLBACK)(DWORD hEngine, DWORD event, PFN_TTS_CALLBACK fn);
+typedef DWORD(WINAPI* PFN_TTSPAUSESPEECH)(DWORD hEngine, DWORD channel);
+typedef DWORD(WINAPI* PFN_TTSRESUMESPEECH)(DWORD hEngine, DWORD channel);
+typedef DWORD(WINAPI* PFN_TTSGETCHANNELSTATUS)(DWORD hEngine, DWORD channel);
 
 // Entry points of the spelling engine, in the order the application resolves them.
 typedef int (WINAPI* PFN_SSCE_CHECKCTRLDLGTMPLT)(HWND, HWND, int, int, int, int, int, int);
@@ -34,7 +50,17 @@ public:
     static BOOL HasNativeWheel();
     static UINT GetWheelMessage();
 
+    // Speech binding (speech/SpeechBinding.cpp).
     BOOL InitSpeechEngine();
+    BOOL RegisterSpeechEngineEntries();
+    void LoadSpeechSettings();
+    void SaveSpeechSettings(int volume, int speaker, int rate, int pitch, int pause);
+    BOOL IsSpeaking();
+    static int __cdecl SpeechDoneCallback();
+    // Whether the active view holds text to speak.
+    BOOL HasSpeakableText();
+    afx_msg void OnSpeechSettings();
+    afx_msg void OnUpdateSpeechSettings(CCmdUI* pCmdUI);
     BOOL InitSpellEngine();
     BOOL AreFilesAssociated();
     void ShowAssociationsDialog();
@@ -70,11 +96,20 @@ public:
     // End of shell integration.
 
     CString m_strCompany;
-    // Speech binding: channel and entry points, filled by the speech binding when present.
-    void* m_hSpeechChannel = nullptr;
-    FARPROC m_pfnTtsUninitialize = nullptr;
-    FARPROC m_pfnTtsStopSpeech = nullptr;
-    FARPROC m_pfnTtsSetCallback = nullptr;
+    // Speech binding: the engine handle and the entry points, in the order they are resolved.
+    DWORD m_hSpeechChannel = 0;
+    PFN_TTSINITIALIZE m_pfnTtsInitialize = nullptr;
+    PFN_TTSSELECTENGINE m_pfnTtsSelectEngine = nullptr;
+    PFN_TTSSETFREQ m_pfnTtsSetFreq = nullptr;
+    PFN_TTSSTOPSPEECH m_pfnTtsStopSpeech = nullptr;
+    PFN_TTSUNINITIALIZE m_pfnTtsUninitialize = nullptr;
+    PFN_TTSSPEAKTEXT m_pfnTtsSpeakText = nullptr;
+    PFN_TTSSETSPEECHMODE m_pfnTtsSetSpeechMode = nullptr;
+    PFN_TTSGETSPEECHMODE m_pfnTtsGetSpeechMode = nullptr;
+    PFN_TTSSETCALLBACK m_pfnTtsSetCallback = nullptr;
+    PFN_TTSPAUSESPEECH m_pfnTtsPauseSpeech = nullptr;
+    PFN_TTSRESUMESPEECH m_pfnTtsResumeSpeech = nullptr;
+    PFN_TTSGETCHANNELSTATUS m_pfnTtsGetChannelStatus = nullptr;
     BOOL m_bSpeechAvailable = FALSE;
     int m_nSpeechVolume = 0, m_nSpeechSpeaker = 0, m_nSpeechRate = 0, m_nSpeechPitch = 0,
         m_nSpeechPause = 0;
@@ -108,6 +143,7 @@ public:
     BOOL m_bOnlyFilename = FALSE;
     BOOL m_bTitlePrefix = TRUE;
     int m_nMRUSize = 4;
+    BYTE m_speechEngines[2492] = {};  // the engine list TtsInitialize fills
     HMODULE m_hSpeechLib = nullptr;
     BOOL m_bOpeningSystemFiles = FALSE;
     BOOL m_bClassRegistered = FALSE;

@@ -36,6 +36,10 @@ BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
     ON_COMMAND(ID_FORMAT_FONT, OnFormatFont)
     ON_COMMAND(ID_VIEW_FONT_INCREASE, OnFontIncrease)
     ON_COMMAND(ID_VIEW_FONT_DECREASE, OnFontDecrease)
+    ON_COMMAND(ID_FILE_SPEAK, OnSpeak)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SPEAK, OnUpdateSpeak)
+    ON_COMMAND(ID_FILE_PAUSE, OnPause)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PAUSE, OnUpdatePause)
     // Editing commands (VerbixViewEdit.cpp).
     ON_COMMAND(ID_EDIT_LOWER, OnLower)
     ON_UPDATE_COMMAND_UI(ID_EDIT_LOWER, OnUpdateHasSelection)
@@ -116,8 +120,7 @@ int CVerbixView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CVerbixView::OnDestroy() {
     CVerbixApp* app = VerbixApp();
-    if (app->m_pfnTtsStopSpeech)
-        reinterpret_cast<int(WINAPI*)(int)>(app->m_pfnTtsStopSpeech)(1);
+    if (app->m_pfnTtsStopSpeech) app->m_pfnTtsStopSpeech(app->m_hSpeechChannel, 1);
     StopAutoScroll();
     CRichEditView::OnDestroy();
 }

@@ -105,6 +105,12 @@ protected:
     void OnEditRedo();
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
 
+    // Speech commands (speech/ViewSpeech.cpp).
+    void OnSpeak();
+    void OnUpdateSpeak(CCmdUI* pCmdUI);
+    void OnPause();
+    void OnUpdatePause(CCmdUI* pCmdUI);
+
     // Find and replace (VerbixViewFind.cpp).
 public:
     void OnFindNext(LPCSTR lpszFind, BOOL bNext, BOOL bCase, BOOL bWord) override;

@@ -37,6 +37,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM lPa
         // A dialog that its initialisation did not move is centred on its owner.
         RECT before{};
         ::GetWindowRect(hWnd, &before);
+        pDlg->ExecuteDlgInit(pDlg->m_lpszTemplateName);
         INT_PTR result = pDlg->OnInitDialog();
         RECT after{};
         ::GetWindowRect(hWnd, &after);

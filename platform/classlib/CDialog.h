@@ -24,6 +24,9 @@ public:
     // Initialisation: the base exchanges data into the controls and returns TRUE (focus
     // to the first control); return FALSE when the focus was set yourself.
     virtual BOOL OnInitDialog();
+    // Sends the dialog's initialisation data (resource type 240 of that name) to its
+    // controls; run before OnInitDialog.
+    BOOL ExecuteDlgInit(LPCSTR lpszResourceName);
     // OK: validates and takes the data (UpdateData(TRUE)), then ends with IDOK.
     virtual void OnOK();
     virtual void OnCancel();

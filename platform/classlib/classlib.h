@@ -46,6 +46,7 @@
 #include "CWnd.h"
 #include "Controls.h"
 #include "CCheckListBox.h"
+#include "CSliderCtrl.h"
 #include "CRichEditCtrl.h"
 #include "DataExchange.h"
 #include "CDialog.h"

@@ -1,0 +1,65 @@
+// The editor view's speech commands: Speak and Pause.
+#include "view/VerbixView.h"
+
+#include <vector>
+
+#include "app/VerbixApp.h"
+
+namespace {
+constexpr DWORD kChannel = 1;
+}
+
+// The selection, or the whole text when nothing is selected, byte for byte (NUL included).
+static std::vector<char> TextToSpeak(CVerbixView& view) {
+    CHARRANGE range{};
+    view.SendMessage(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    std::vector<char> text;
+    if (range.cpMax > range.cpMin || range.cpMax < 0) {
+        long chars = range.cpMax < 0 ? view.GetWindowTextLength() : range.cpMax - range.cpMin;
+        text.resize(static_cast<size_t>(chars) * 2 + 1);
+        LRESULT n = view.SendMessage(EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        if (!text.empty()) return text;
+    }
+    int length = view.GetWindowTextLength();
+    text.resize(static_cast<size_t>(length) + 1);
+    view.SendMessage(WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+void CVerbixView::OnSpeak() {
+    CVerbixApp* app = VerbixApp();
+    if (!app->m_bSpeechAvailable) return;
+    std::vector<char> text = TextToSpeak(*this);
+    m_bPaused = FALSE;
+    if (app->IsSpeaking()) {
+        app->m_pfnTtsStopSpeech(app->m_hSpeechChannel, kChannel);
+    } else {
+        DWORD scratch = 0;
+        app->m_pfnTtsSpeakText(app->m_hSpeechChannel, kChannel, text.data(),
+                               static_cast<DWORD>(text.size()), 1, &scratch);
+    }
+}
+
+void CVerbixView::OnUpdateSpeak(CCmdUI* pCmdUI) {
+    CVerbixApp* app = VerbixApp();
+    pCmdUI->Enable(app->m_bSpeechAvailable && GetWindowTextLength() > 0);
+    pCmdUI->SetCheck(app->IsSpeaking() || m_bPaused);
+}
+
+void CVerbixView::OnPause() {
+    CVerbixApp* app = VerbixApp();
+    if (!app->m_bSpeechAvailable) return;
+    if (m_bPaused)
+        app->m_pfnTtsResumeSpeech(app->m_hSpeechChannel, kChannel);
+    else
+        app->m_pfnTtsPauseSpeech(app->m_hSpeechChannel, kChannel);
+    m_bPaused = !m_bPaused;
+}
+
+void CVerbixView::OnUpdatePause(CCmdUI* pCmdUI) {
+    CVerbixApp* app = VerbixApp();
+    pCmdUI->Enable(app->m_bSpeechAvailable && app->IsSpeaking());
+    pCmdUI->SetCheck(m_bPaused);
+}
