@@ -8,6 +8,7 @@
 #include "../../shell/WebAddresses.h"
 #include "driver/shell_state.h"
 #include "editor.h"
+#include "web/pixels.h"
 
 namespace e2e {
 namespace {
@@ -38,18 +39,6 @@ std::string VersionValue(const std::string& exe, const std::string& name) {
     std::string query = "\\StringFileInfo\\040904B0\\" + name;
     if (!VerQueryValueA(block.data(), query.c_str(), &value, &length)) return "";
     return static_cast<const char*>(value);
-}
-
-int CountPixels(HWND window, COLORREF colour) {
-    RECT r;
-    GetWindowRect(window, &r);
-    HDC screen = GetDC(nullptr);
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (GetPixel(screen, x, y) == colour) ++n;
-    ReleaseDC(nullptr, screen);
-    return n;
 }
 
 std::string ClipboardText() {

@@ -8,6 +8,7 @@
 
 #include "driver/shell_state.h"
 #include "editor.h"
+#include "web/pixels.h"
 
 namespace e2e {
 namespace {
@@ -29,23 +30,13 @@ std::string Ini(const std::string& author, const std::string& version, const std
     return s;
 }
 
-// Pixels of exactly this colour inside a window, as the screen shows them.
-int CountPixels(HWND window, COLORREF colour) {
-    RECT r;
-    GetWindowRect(window, &r);
-    HDC screen = GetDC(nullptr);
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (GetPixel(screen, x, y) == colour) ++n;
-    ReleaseDC(nullptr, screen);
-    return n;
-}
-
 class UpdateCheck : public EditorScenario {
 protected:
     void SetUp() override {
         EditorScenario::SetUp();
+        // The editor talks to the loopback server directly, whatever proxy the machine names.
+        for (const char* proxy : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"})
+            SetEnvironmentVariableA(proxy, nullptr);
         savedHttp_ = RegReadTree(HKEY_CLASSES_ROOT, "http");
         editorProgram_ = InDir("verbix.exe");
         ASSERT_TRUE(CopyFileTo(ProgramPath("verbix.exe"), editorProgram_));
