@@ -47,6 +47,9 @@ HBRUSH CHLinkStatic::CtlColor(CDC* pDC, UINT) {
             ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
         lf.lfUnderline = TRUE;
         m_fontUnderline.CreateFontIndirect(&lf);
+        // The static also draws with its own font, which some systems select after asking
+        // for the colours: make that the underlined one too.
+        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontUnderline.m_hObject), FALSE);
     }
     pDC->SelectObject(&m_fontUnderline);
     pDC->SetTextColor(m_nState == 2 ? m_clrHighlight : m_nState == 1 ? m_clrVisited : m_clrUnvisited);
