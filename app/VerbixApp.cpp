@@ -14,6 +14,7 @@
 #include "frame/ChildFrm.h"
 #include "frame/MainFrm.h"
 #include "frame/MDIMainFrm.h"
+#include "frame/WindowPosition.h"
 #include "resource.h"
 #include "view/VerbixView.h"
 
@@ -209,22 +210,30 @@ BOOL CVerbixApp::InitInstance() {
         if (cmdInfo.m_nShellCommand != CCommandLineInfo::FileOpen ||
             cmdInfo.m_strFileName.IsEmpty())
             return FALSE;
-        CString prompt;
-        AfxFormatString1(prompt, IDS_CREATE_NEW_FILE, cmdInfo.m_strFileName);
-        if (AfxMessageBox(prompt, MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
-            // The name may still carry its quotes; the file is created under the bare name.
-            CString bare = cmdInfo.m_strFileName;
-            bare.TrimLeft('"');
-            bare.TrimRight('"');
-            HANDLE file = CreateFileA(bare, 0, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                      nullptr);
-            if (file == INVALID_HANDLE_VALUE) return FALSE;
-            CloseHandle(file);
-            if (!ProcessShellCommand(cmdInfo)) return FALSE;
-        } else {
+        // A file refused as too large for the control has told the user why; asking to
+        // create it would be wrong. MDI may go on with its empty start document.
+        CString bare = cmdInfo.m_strFileName;  // it may still carry its quotes
+        bare.TrimLeft('"');
+        bare.TrimRight('"');
+        if (CVerbixDoc::LastLoadTooLarge()) {
+            if (!m_bUseMDI || !m_bStartWithEmpty) return FALSE;
             cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
             cmdInfo.m_strFileName.Empty();
             if (!ProcessShellCommand(cmdInfo)) return FALSE;
+        } else {
+            CString prompt;
+            AfxFormatString1(prompt, IDS_CREATE_NEW_FILE, cmdInfo.m_strFileName);
+            if (AfxMessageBox(prompt, MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
+                HANDLE file = CreateFileA(bare, 0, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                          nullptr);
+                if (file == INVALID_HANDLE_VALUE) return FALSE;
+                CloseHandle(file);
+                if (!ProcessShellCommand(cmdInfo)) return FALSE;
+            } else {
+                cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
+                cmdInfo.m_strFileName.Empty();
+                if (!ProcessShellCommand(cmdInfo)) return FALSE;
+            }
         }
     }
     if (!m_pMainWnd) return FALSE;
@@ -239,8 +248,11 @@ BOOL CVerbixApp::InitInstance() {
             m_pMainWnd->PostMessage(WM_CLOSE);
     }
 
-    // 18. Placement: in MDI the frame is shown here (SDI showed it with its first document).
-    if (m_bUseMDI) {
+    // 18. Placement: the stored one when asked for; otherwise in MDI the frame is shown here
+    // (SDI showed it with its first document).
+    CWindowPosition position;
+    if ((!m_bRememberPosition || !position.Restore(settings::section::FramePosition, m_pMainWnd)) &&
+        m_bUseMDI) {
         m_pMainWnd->ShowWindow(m_nCmdShow);
         m_pMainWnd->UpdateWindow();
     }
@@ -283,6 +295,9 @@ BOOL CVerbixApp::RegisterWindowClass() {
 }
 
 void CVerbixApp::FixCommandLineFileName(CVerbixCommandLineInfo& cmdInfo) {
+    // /pt is followed by the file, the printer, the driver and the port: the framework's
+    // reading of them stands.
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo) return;
     cmdInfo.m_strFileName =
         verbix::FileNameFromCommandTail(m_lpCmdLine ? m_lpCmdLine : "").c_str();
 }

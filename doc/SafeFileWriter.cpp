@@ -1,6 +1,7 @@
 #include "doc/SafeFileWriter.h"
 
 #include "doc/SavePathLogic.h"
+#include "doc/TempFiles.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ BOOL CSafeFileWriter::ReplaceTarget() {
         ::MoveFileA(aside, m_target.c_str());
         return FALSE;
     }
-    ::DeleteFileA(aside);
+    verbix::DeleteTempFile(aside);
     RestoreTargetStatus();
     return TRUE;
 }
@@ -162,7 +163,7 @@ void CSafeFileWriter::Discard() {
         m_hTemp = INVALID_HANDLE_VALUE;
     }
     if (!m_temp.empty()) {
-        ::DeleteFileA(m_temp.c_str());
+        verbix::DeleteTempFile(m_temp.c_str());
         m_temp.clear();
     }
 }

@@ -2,9 +2,11 @@
 
 #include "app/VerbixApp.h"
 #include "doc/LineEndLogic.h"
+#include "doc/LoadLimitLogic.h"
 #include "doc/MemMapFile.h"
 #include "doc/SafeFileWriter.h"
 #include "doc/SavePathLogic.h"
+#include "doc/TempFiles.h"
 #include "resource.h"
 
 namespace {
@@ -17,6 +19,7 @@ CVerbixApp* App() { return static_cast<CVerbixApp*>(AfxGetApp()); }
 // A new empty file in the system's temporary folder; path is empty when none could be made.
 BOOL MakeTempFile(CString& path) {
     path.Empty();
+    verbix::DeleteStaleTempFiles();
     char folder[MAX_PATH], name[MAX_PATH];
     DWORD len = ::GetTempPathA(MAX_PATH, folder);
     if (len == 0 || len > MAX_PATH) return FALSE;
@@ -37,9 +40,41 @@ void BuildCharSetTable(unsigned char (&table)[256], bool oemToAnsi) {
     }
 }
 
+// Free address space of this process (GlobalMemoryStatusEx where the system has it).
+ULONGLONG AvailableAddressSpace() {
+    typedef BOOL(WINAPI * PFN_STATUSEX)(LPMEMORYSTATUSEX);
+    HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
+    auto statusEx = kernel ? reinterpret_cast<PFN_STATUSEX>(reinterpret_cast<void*>(
+                                 ::GetProcAddress(kernel, "GlobalMemoryStatusEx")))
+                           : nullptr;
+    MEMORYSTATUSEX ex = {};
+    ex.dwLength = sizeof ex;
+    if (statusEx && statusEx(&ex)) return ex.ullAvailVirtual;
+    MEMORYSTATUS old = {};
+    old.dwLength = sizeof old;
+    ::GlobalMemoryStatus(&old);
+    return old.dwAvailVirtual;
+}
+
+// The size of a file in bytes, 0 when it cannot be read.
+ULONGLONG FileSizeOf(LPCSTR path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// Tells the user that a file holds more text than the editing control can take.
+void ReportTooLarge(const CString& path, ULONGLONG textBytes) {
+    CString message;
+    AfxFormatString2(message, IDS_FILE_TOO_LARGE, path, verbix::FormatFileSize(textBytes).c_str());
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+}
+
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CVerbixDoc, CRichEditDoc)
+
+BOOL CVerbixDoc::s_bLastLoadTooLarge = FALSE;
 
 BEGIN_MESSAGE_MAP(CVerbixDoc, CRichEditDoc)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
@@ -93,18 +128,39 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
     return ok;
 }
 
-// Load steps 2 to 7; the caller sets and clears m_bLoading around them.
+// Load steps 2 to 7; the caller sets and clears m_bLoading around them. A text larger than
+// the editing control can hold is refused before anything is streamed in (the control would
+// crawl and then fail inside itself), and a stream that stopped short is never taken for the
+// file: a later Save would write the shortened text over it.
 BOOL CVerbixDoc::LoadFile(const CString& path) {
     if (!CFile::GetStatus(path, m_fileStatus)) return FALSE;
     if (!MakeTempFile(m_strTempPath)) return FALSE;
     BOOL ok = TRUE;
     CString source = m_strTempPath;
-    if (m_fileStatus.m_size != 0)
+    ULONGLONG textBytes = 0;
+    s_bLastLoadTooLarge = FALSE;
+    if (m_fileStatus.m_size != 0) {
         ok = ConvertToEditorText(path, App()->m_bOEMTranslation);
-    else
+        textBytes = FileSizeOf(m_strTempPath);
+    } else {
         source = path;  // nothing to convert: the framework reads the file itself
-    if (ok) ok = CRichEditDoc::OnOpenDocument(source);
-    ::DeleteFileA(m_strTempPath);
+    }
+    if (ok && !verbix::ControlCanHold(textBytes, AvailableAddressSpace())) {
+        ReportTooLarge(path, textBytes);
+        s_bLastLoadTooLarge = TRUE;
+        ok = FALSE;
+    }
+    if (ok) {
+        ok = CRichEditDoc::OnOpenDocument(source);
+        if (ok && static_cast<ULONGLONG>(EditorTextLength()) < textBytes) {
+            ReportTooLarge(path, textBytes);
+            s_bLastLoadTooLarge = TRUE;
+            DeleteContents();
+            SetModifiedFlag(TRUE);  // what was shown before is gone: not to be taken for it
+            ok = FALSE;
+        }
+    }
+    verbix::DeleteTempFile(m_strTempPath);
     if (ok) {
         SetPathName(path, FALSE);
         SetModifiedFlag(m_bLogStamp);
@@ -119,10 +175,15 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     ReleaseWriteAccess();
     m_bLockHeld = FALSE;
     m_nSaveFormat = App()->m_nFileFormat;
-    BOOL ok = MakeTempFile(m_strTempPath) && CRichEditDoc::OnSaveDocument(m_strTempPath) &&
-              ConvertFromEditorText(path, App()->m_bOEMTranslation);
+    BOOL ok = MakeTempFile(m_strTempPath);
+    if (ok) {
+        m_bWritingTemp = TRUE;
+        ok = CRichEditDoc::OnSaveDocument(m_strTempPath);
+        m_bWritingTemp = FALSE;
+    }
+    ok = ok && ConvertFromEditorText(path, App()->m_bOEMTranslation);
     if (!ok) {
-        if (!m_strTempPath.IsEmpty()) ::DeleteFileA(m_strTempPath);
+        verbix::DeleteTempFile(m_strTempPath);
         SetModifiedFlag(TRUE);
         CString msg;
         AfxFormatString1(msg, IDS_SAVE_FAILED, path);
@@ -140,6 +201,13 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     }
     m_bSaved = TRUE;
     return TRUE;
+}
+
+// A failure to write the temporary file is the save's own failure, reported once as such
+// (1039), not also as the framework's message about a file the user never named.
+void CVerbixDoc::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) {
+    if (m_bWritingTemp) return;
+    CRichEditDoc::ReportSaveLoadException(lpszPathName, e, bSaving, nIDPDefault);
 }
 
 // While loading, files open for reading with all sharing, whatever the framework asks.
@@ -255,7 +323,7 @@ BOOL CVerbixDoc::ConvertFromEditorText(LPCSTR path, BOOL oem) {
         writer.Discard();
         return FALSE;
     }
-    ::DeleteFileA(m_strTempPath);
+    verbix::DeleteTempFile(m_strTempPath);
     return TRUE;
 }
 

@@ -17,6 +17,7 @@ public:
     CRichEditCntrItem* CreateClientItem(REOBJECT* preo = nullptr) const override;
     BOOL DoSave(LPCSTR lpszPathName, BOOL bReplace = TRUE) override;
     void DeleteContents() override;
+    void ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
 
     // Asks about a read-only file and holds the file open for writing; once per document.
     BOOL AcquireWriteAccess();
@@ -30,6 +31,9 @@ public:
     BOOL IsModifiedOutside();
     // Whether a modified titled document is older than the auto-save age.
     BOOL IsAutoSaveDue();
+    // Whether the last load in this process was refused as too large for the editing control
+    // (the user has been told so).
+    static BOOL LastLoadTooLarge() { return s_bLastLoadTooLarge; }
 
     BOOL m_bWatchChanges;
     CString m_strTempPath;
@@ -55,4 +59,6 @@ private:
     LRESULT EditorTextLength() const;
 
     BOOL m_bSaved = FALSE;  // a save succeeded since the last command handler began
+    BOOL m_bWritingTemp = FALSE;  // the framework is writing the text into m_strTempPath
+    static BOOL s_bLastLoadTooLarge;
 };

@@ -10,5 +10,7 @@ public:
     void ActivateFrame(int nCmdShow = -1) override;
 
 protected:
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

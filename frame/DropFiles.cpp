@@ -13,6 +13,18 @@ CString DroppedFileName(HDROP hDrop, UINT index) {
     return CString(name.data());
 }
 
+// Asks to save the changes of the single document before it makes way for a dropped file;
+// FALSE when the user cancelled. Changes the user chose not to save do not ask again.
+static bool SingleDocumentMayGo() {
+    CWnd* main = AfxGetMainWnd();
+    auto* frame = dynamic_cast<CFrameWnd*>(main);
+    CDocument* doc = frame ? frame->GetActiveDocument() : nullptr;
+    if (!doc || !doc->IsModified()) return true;
+    if (!doc->SaveModified()) return false;
+    doc->SetModifiedFlag(FALSE);
+    return true;
+}
+
 void OpenDroppedFiles(HDROP hDropInfo, bool expandLongName) {
     UINT count = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
@@ -22,6 +34,9 @@ void OpenDroppedFiles(HDROP hDropInfo, bool expandLongName) {
             CString longName;
             if (!CVerbixApp::ExpandLongPathName(path, longName)) continue;
             path = longName;
+            // The one document is replaced: the user may keep it at the prompt to save
+            // changes, which ends the drop without a word.
+            if (!SingleDocumentMayGo()) break;
         }
         if (!VerbixApp()->OpenDocumentFile(path)) {
             CString message;

@@ -448,3 +448,7 @@
 #define IDS_URL_FAILED              1077
 #define IDS_OPT_PLAINHTMLHELP       1078
 #define IDS_PLAIN_HELP_FAILED       1079
+#define IDS_FILE_TOO_LARGE          1090
+
+// Printing and print preview.
+#define IDS_MARGINS_NO_ROOM         1900

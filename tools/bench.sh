@@ -15,6 +15,10 @@ wine_env_start_xvfb
 wine_env_prefix
 echo "== editor under Wine"
 wine "$build/win/bin/open_bench.exe"
+echo "== printing under Wine"
+wine "$build/win/bin/print_bench.exe"
+echo "== idle pass under Wine"
+wine "$build/win/bin/idle_bench.exe"
 
 echo "== spelling"
 for p in hunspell wamerican; do

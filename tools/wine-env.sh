@@ -22,6 +22,9 @@ wine_env_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "wine: creating prefix $WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || true
+    # Courier New, the editor's default font, is missing here: its metric twin stands in.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f \
+      >/dev/null 2>&1 || true
     wineserver -w
   fi
 }

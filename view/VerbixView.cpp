@@ -70,6 +70,10 @@ BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
     ON_COMMAND(ID_SEARCH_FINDINFILES, OnFindInFiles)
     ON_UPDATE_COMMAND_UI(ID_SEARCH_FINDINFILES, OnUpdateFindInFiles)
     // End of find and replace.
+    // Printing (VerbixViewPrint.cpp).
+    ON_COMMAND(ID_FILE_PAGE_SETUP, OnFilePageSetup)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    // End of printing.
     ON_COMMAND(ID_VIEW_FILEPROPERTIES, OnFileProperties)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FILEPROPERTIES, OnUpdateFileProperties)
     // Spelling (spell/SpellBinding.cpp).

@@ -127,6 +127,17 @@ protected:
     void OnUpdateFindInFiles(CCmdUI* pCmdUI);
     // End of find and replace.
 
+    // Printing (VerbixViewPrint.cpp).
+public:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    UINT CountPrintedPages(CDC* pDC, CPrintInfo* pInfo) override;
+
+protected:
+    void OnFilePageSetup();
+    void OnFilePrintPreview();
+    // End of printing.
     // File Properties (VerbixViewShell.cpp).
     void OnFileProperties();
     void OnUpdateFileProperties(CCmdUI* pCmdUI);

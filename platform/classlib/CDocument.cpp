@@ -224,12 +224,9 @@ void CDocument::ReleaseFile(CFile* pFile, BOOL bAbort) {
     if (bAbort) {
         pFile->Abort();
     } else {
-        try {
-            pFile->Close();
-        } catch (CException* e) {
-            delete pFile;
-            throw e;
-        }
+        // A failed close is left to the caller's clean-up, which aborts and deletes the
+        // file object: it must still be there then.
+        pFile->Close();
     }
     delete pFile;
 }

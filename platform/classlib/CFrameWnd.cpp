@@ -1,6 +1,8 @@
 // CFrameWnd: creation from a resource set, the view, command routing, menu updates,
 // accelerators, the caption and closing.
 #include "CFrameWnd.h"
+#include "CControlBar.h"
+#include "CPreviewView.h"
 #include "CDocument.h"
 #include "CDocTemplate.h"
 #include "CWinApp.h"
@@ -12,7 +14,14 @@ IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
 CFrameWnd::CFrameWnd() = default;
-CFrameWnd::~CFrameWnd() = default;
+
+// Bars that outlive the frame object no longer point at it.
+CFrameWnd::~CFrameWnd() {
+    for (POSITION pos = m_listControlBars.GetHeadPosition(); pos;) {
+        auto* pBar = (CControlBar*)m_listControlBars.GetNext(pos);
+        if (pBar->m_pDockSite == this) pBar->m_pDockSite = nullptr;
+    }
+}
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
@@ -35,6 +44,9 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
     ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
     ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
 
 BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
@@ -86,6 +98,8 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
     if (CWnd::OnCreate(lpcs) == -1) return -1;
     if (!OnCreateClient(lpcs, pContext)) return -1;
     RecalcLayout();
+    // The status line starts with the idle prompt ("Ready").
+    PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     return 0;
 }
 
@@ -204,7 +218,10 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
 void CFrameWnd::SetMessageText(LPCSTR lpszText) { SendMessage(WM_SETMESSAGESTRING, 0, (LPARAM)lpszText); }
 void CFrameWnd::SetMessageText(UINT nID) { SendMessage(WM_SETMESSAGESTRING, nID); }
 
-CWnd* CFrameWnd::GetMessageBar() { return GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE); }
+CWnd* CFrameWnd::GetMessageBar() {
+    if (CWnd* pBar = GetControlBar(AFX_IDW_STATUS_BAR)) return pBar;
+    return GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE);
+}
 
 void CFrameWnd::OnIdleUpdateCmdUIFrame() {
     if (m_nIdleFlags & idleMenu) OnUpdateFrameMenu(m_hMenuAlt);
@@ -336,8 +353,9 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
     return last;
 }
 
-LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
     OnIdleUpdateCmdUIFrame();
+    UpdateFloatingBars(wParam);
     return 0;
 }
 
@@ -354,25 +372,13 @@ LRESULT CFrameWnd::OnCommandHelp(WPARAM, LPARAM lParam) {
     return TRUE;
 }
 
-void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
-    CWnd* bar = GetDescendantWindow((int)pCmdUI->m_nID, TRUE);
-    if (bar) {
-        pCmdUI->SetCheck((bar->GetStyle() & WS_VISIBLE) != 0);
-        return;
-    }
-    pCmdUI->ContinueRouting();
-}
-
-BOOL CFrameWnd::OnBarCheck(UINT nID) {
-    CWnd* bar = GetDescendantWindow((int)nID, TRUE);
-    if (!bar) return FALSE;
-    bar->ShowWindow((bar->GetStyle() & WS_VISIBLE) ? SW_HIDE : SW_SHOW);
-    RecalcLayout();
-    return TRUE;
-}
-
 // The main window closes only when every document agreed; other frames ask their document.
 void CFrameWnd::OnClose() {
+    // Closing a frame that shows a print preview closes the preview.
+    if (auto* pPreview = dynamic_cast<CPreviewView*>(GetActiveView())) {
+        pPreview->ClosePreview();
+        return;
+    }
     CWinApp* pApp = AfxGetApp();
     if (pApp && pApp->m_pMainWnd == this) {
         if (!pApp->SaveAllModified()) return;

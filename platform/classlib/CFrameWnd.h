@@ -5,9 +5,11 @@
 // its caption in step with the active document, and asks documents to save on close.
 #pragma once
 #include "CView.h"
+#include "Collections.h"
 
 class CDocument;
 class CControlBar;
+class CDockBar;
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -56,14 +58,45 @@ public:
     virtual void GetMessageString(UINT nID, CString& rMessage) const;
     void SetMessageText(LPCSTR lpszText);
     void SetMessageText(UINT nID);
-    // The status bar, once the status bar step adds one (nullptr until then).
+    // The status bar (the bar of id AFX_IDW_STATUS_BAR), or nullptr.
     CWnd* GetMessageBar();
     BOOL IsTracking() const { return FALSE; }
-    // Runs the update handlers of the frame's control bars (later steps) and its title.
+    // Runs the delayed menu, title and layout updates.
     void OnIdleUpdateCmdUIFrame();
+    // Print preview: hides the bars (every other child window but the status bar, whatever its
+    // id), takes the menu and the accelerators away and puts the main pane aside, or brings
+    // them back (CPreviewView.cpp).
+    virtual void OnSetPreviewMode(BOOL bPreview, struct CPrintPreviewState* pState);
     void BeginModalState();
     void EndModalState();
     BOOL InModalState() const { return m_cModalStack > 0; }
+
+    // Control bars. EnableDocking makes the dock bars of the CBRS_ALIGN_ edges given
+    // (ids AFX_IDW_DOCKBAR_TOP ... _BOTTOM). DockControlBar without a rectangle puts the bar
+    // in a new row of the dock bar nDockBarID (0: the one of the bar's alignment); with a
+    // screen rectangle in the row under it, at its position. FloatControlBar puts the bar
+    // in a small frame of its own at a screen point (CBRS_ALIGN_TOP: a row, else a column).
+    void EnableDocking(DWORD dwDockStyle);
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    void DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = nullptr);
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = 0x2000L /* CBRS_ALIGN_TOP */);
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // The first bar of the frame's list with that id (docked, floating or hidden).
+    CControlBar* GetControlBar(UINT nID);
+    // The dock layout of every bar under the profile sections "<name>-Summary" and
+    // "<name>-Bar<n>"; loading skips what does not fit this frame.
+    void SaveBarState(LPCSTR lpszProfileName) const;
+    void LoadBarState(LPCSTR lpszProfileName);
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+    // The edge (CBRS_ALIGN_) under a screen point where a bar dragged there would dock, or 0.
+    DWORD CanDock(CPoint ptScreen, DWORD dwDockStyle);
+    // Runs the idle update of the bars that float (they are not the frame's descendants).
+    void UpdateFloatingBars(WPARAM wParam);
+    // Puts the frames of the floating bars back above this frame where they slipped below.
+    void RaiseFloatingBars();
+    CPtrList m_listControlBars;              // every bar of the frame, in creation order
+    CRuntimeClass* m_pFloatingFrameClass = nullptr;   // class of the floating bars' frames
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -89,6 +122,7 @@ public:
     afx_msg LRESULT OnRecalcParent(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     afx_msg BOOL OnBarCheck(UINT nID);
+    afx_msg void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
     afx_msg LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
 
     CString m_strTitle;            // the application part of the caption

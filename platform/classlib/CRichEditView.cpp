@@ -425,59 +425,6 @@ CRect CRichEditView::GetPrintRect() const {
     return r;
 }
 
-long CRichEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, long nIndexStart, long nIndexStop, BOOL bOutput) {
-    FORMATRANGE fr;
-    fr.hdc = pDC->m_hDC;
-    fr.hdcTarget = pDC->m_hAttribDC;
-    fr.rc = rectLayout;
-    fr.rcPage = GetPageRect();
-    fr.chrg.cpMin = nIndexStart;
-    fr.chrg.cpMax = nIndexStop;
-    return m_ctrl.FormatRange(&fr, bOutput);
-}
-
-// Prints one page from nIndexStart; returns the first character of the next page.
-long CRichEditView::PrintPage(CDC* pDC, long nIndexStart, long nIndexStop) {
-    CRect rect = GetPrintRect();
-    // The device's origin is the printable area, not the paper's corner.
-    int offX = ::MulDiv(pDC->GetDeviceCaps(PHYSICALOFFSETX), 1440, pDC->GetDeviceCaps(LOGPIXELSX));
-    int offY = ::MulDiv(pDC->GetDeviceCaps(PHYSICALOFFSETY), 1440, pDC->GetDeviceCaps(LOGPIXELSY));
-    rect.OffsetRect(-offX, -offY);
-    return PrintInsideRect(pDC, rect, nIndexStart, nIndexStop, TRUE);
-}
-
-BOOL CRichEditView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
-
-void CRichEditView::OnBeginPrinting(CDC* pDC, CPrintInfo*) {
-    int w = pDC->GetDeviceCaps(PHYSICALWIDTH), h = pDC->GetDeviceCaps(PHYSICALHEIGHT);
-    if (w > 0 && h > 0)
-        m_sizePaper = CSize(::MulDiv(w, 1440, pDC->GetDeviceCaps(LOGPIXELSX)), ::MulDiv(h, 1440, pDC->GetDeviceCaps(LOGPIXELSY)));
-    m_aPageStart.RemoveAll();
-    m_aPageStart.Add(0);
-}
-
-void CRichEditView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
-    // Printing stops after the page that reached the end of the text.
-    if (pInfo && pDC->IsPrinting() && pInfo->m_nCurPage > (UINT)m_aPageStart.GetSize()) pInfo->m_bContinuePrinting = FALSE;
-}
-
-void CRichEditView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    UINT page = pInfo->m_nCurPage;
-    if (page == 0 || page > (UINT)m_aPageStart.GetSize()) {
-        pInfo->m_bContinuePrinting = FALSE;
-        return;
-    }
-    long start = (long)m_aPageStart[(int)page - 1];
-    long next = PrintPage(pDC, start, -1);
-    if (next > start && next < m_ctrl.GetTextLength()) {
-        if (page == (UINT)m_aPageStart.GetSize()) m_aPageStart.Add((DWORD)next);
-    } else {
-        pInfo->SetMaxPage(page);
-    }
-}
-
-void CRichEditView::OnEndPrinting(CDC*, CPrintInfo*) { m_ctrl.FormatRange(nullptr, FALSE); }
-
 void CRichEditView::OnEditCut() { m_ctrl.Cut(); }
 void CRichEditView::OnEditCopy() { m_ctrl.Copy(); }
 void CRichEditView::OnEditPaste() { m_ctrl.Paste(); }

@@ -76,9 +76,23 @@ public:
     void AdjustDialogPosition(CDialog* pDlg);
     static CRichEditFindState& GetFindState();
 
-    // Printing (used by the print steps).
+    // Printing (CRichEditViewPrint.cpp). Pages are laid out by the library itself: text from
+    // EM_GETTEXTRANGE in the control's positions, the control's character format, tabs to its
+    // first stop (720 twips when none), wrapping at blanks or between characters.
     long PrintPage(CDC* pDC, long nIndexStart, long nIndexStop);
     long PrintInsideRect(CDC* pDC, RECT& rectLayout, long nIndexStart, long nIndexStop, BOOL bOutput);
+    // The position after the last character, as the control counts positions.
+    long GetTextEnd() const;
+    // The text's rectangle on pDC's page in twips from its printable corner (the margins, or
+    // 400 twips each side when they leave no room for a line).
+    CRect GetPrintRectOn(CDC* pDC) const;
+    // Pages that [nStart, nStop) takes on pDC, counted without drawing (nStop -1: the end).
+    UINT CountPages(CDC* pDC, long nStart, long nStop);
+    UINT CountPrintedPages(CDC* pDC, CPrintInfo* pInfo) override;
+    // Reads the whole text for the job (OnBeginPrinting), or lets it go (OnEndPrinting).
+    void KeepPrintText(BOOL bKeep);
+    CString m_strPrintText;          // the job's text while it runs
+    BOOL m_bPrintTextKept = FALSE;
     void SetMargins(const CRect& rectMargin) { m_rectMargin = rectMargin; }
     CRect GetMargins() const { return m_rectMargin; }
     void SetPaperSize(CSize sizePaper) { m_sizePaper = sizePaper; }

@@ -5,6 +5,7 @@
 #include "CommonDialogs.h"
 #include "CWinApp.h"
 #include "AfxGlobals.h"
+#include "CCommandLineInfo.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 IMPLEMENT_DYNAMIC(CCtrlView, CView)
@@ -101,7 +102,8 @@ BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInf
 
 void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
 
-// The Print dialog, or the default printer when printing directly.
+// The Print dialog, or the default printer when printing directly (or the printer the command
+// line names, for /pt). Without a printer a direct print says so; the dialog says it itself.
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     CWinApp* app = AfxGetApp();
     if (!app || !pInfo->m_pPD) return FALSE;
@@ -110,8 +112,18 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     pd.nMaxPage = (WORD)pInfo->GetMaxPage();
     if (pd.nFromPage < pd.nMinPage) pd.nFromPage = pd.nMinPage;
     if (pd.nToPage > pd.nMaxPage || pd.nToPage == 0) pd.nToPage = pd.nMaxPage;
+    if (pInfo->m_bDirect && app->m_pCmdInfo && app->m_pCmdInfo->m_nShellCommand == CCommandLineInfo::FilePrintTo &&
+        !app->m_pCmdInfo->m_strPrinterName.IsEmpty()) {
+        // The printer by its name, on its own port (the driver and port given are its own).
+        pd.hDC = ::CreateDCA("WINSPOOL", app->m_pCmdInfo->m_strPrinterName, nullptr, nullptr);
+        if (!pd.hDC) AfxMessageBox(AfxLoadFrameworkString(AFX_IDP_NO_PRINTER), MB_OK | MB_ICONEXCLAMATION);
+        return pd.hDC != nullptr;
+    }
     if (pInfo->m_bPreview || pInfo->m_bDirect) {
-        if (!app->GetPrinterDeviceDefaults(&pd)) return FALSE;
+        if (!app->GetPrinterDeviceDefaults(&pd)) {
+            if (pInfo->m_bDirect) AfxMessageBox(AfxLoadFrameworkString(AFX_IDP_NO_PRINTER), MB_OK | MB_ICONEXCLAMATION);
+            return FALSE;
+        }
         if (!pd.hDC) pd.hDC = pInfo->m_pPD->CreatePrinterDC();
         return pd.hDC != nullptr;
     }
@@ -120,18 +132,35 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     return pd.hDC != nullptr;
 }
 
-// Printing loop: prepare, start the document, print every page, end.
+// The file a job goes to when "Print to file" was checked: asked for, FALSE when cancelled.
+static BOOL AskPrintFileName(CString& name) {
+    CFileDialog dlg(FALSE, "prn", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
+                    AfxLoadFrameworkString(AFX_IDS_PRINTFILTER));
+    CString title = AfxLoadFrameworkString(AFX_IDS_PRINTTOFILE);
+    dlg.m_ofn.lpstrTitle = title;
+    if (dlg.DoModal() != IDOK) return FALSE;
+    name = dlg.GetPathName();
+    return TRUE;
+}
+
+// Printing loop: prepare, start the document, print every page, end. The last page is read
+// again after every page: a view may end the job early by lowering it.
 void CView::OnFilePrint() {
     CPrintInfo printInfo;
     const MSG* cur = GetCurrentMessage();
     if (cur->message == WM_COMMAND && LOWORD(cur->wParam) == ID_FILE_PRINT_DIRECT) printInfo.m_bDirect = TRUE;
     if (!OnPreparePrinting(&printInfo)) return;
+    CString outputName;
+    if (printInfo.m_pPD->m_pd.Flags & PD_PRINTTOFILE) {
+        // Without an output name the job would vanish silently.
+        if (!AskPrintFileName(outputName)) return;
+    }
     CDC dc;
     dc.Attach(printInfo.m_pPD->m_pd.hDC);
     dc.m_bPrinting = TRUE;
     CDocument* pDoc = GetDocument();
     CString title = pDoc ? pDoc->GetTitle() : CString();
-    DOCINFOA di = {sizeof di, title, nullptr, nullptr, 0};
+    DOCINFOA di = {sizeof di, title, outputName.IsEmpty() ? nullptr : outputName.GetString(), nullptr, 0};
     OnBeginPrinting(&dc, &printInfo);
     if (dc.StartDoc(&di) <= 0) {
         OnEndPrinting(&dc, &printInfo);
@@ -139,13 +168,16 @@ void CView::OnFilePrint() {
         AfxMessageBox(AfxLoadFrameworkString(AFX_IDP_FAILED_TO_START_PRINT));
         return;
     }
-    UINT from = printInfo.GetMinPage(), to = printInfo.GetMaxPage();
+    UINT from = printInfo.GetMinPage();
+    UINT to = 0xFFFF;
     if (printInfo.m_pPD->m_pd.Flags & PD_PAGENUMS) {
         from = printInfo.GetFromPage();
         to = printInfo.GetToPage();
     }
     BOOL bError = FALSE;
-    for (printInfo.m_nCurPage = from; printInfo.m_nCurPage <= to && printInfo.m_bContinuePrinting; printInfo.m_nCurPage++) {
+    for (printInfo.m_nCurPage = from;
+         printInfo.m_nCurPage <= to && printInfo.m_nCurPage <= printInfo.GetMaxPage() && printInfo.m_bContinuePrinting;
+         printInfo.m_nCurPage++) {
         OnPrepareDC(&dc, &printInfo);
         if (!printInfo.m_bContinuePrinting) break;
         if (dc.StartPage() < 0) { bError = TRUE; break; }
@@ -158,7 +190,7 @@ void CView::OnFilePrint() {
     dc.Detach();
 }
 
-// Print preview comes with its own step; until then it is not offered.
+// A view without a preview bar of its own cannot preview.
 void CView::OnFilePrintPreview() { AfxMessageBox(AfxLoadFrameworkString(AFX_IDP_COMMAND_FAILURE)); }
 
 BEGIN_MESSAGE_MAP(CCtrlView, CView)

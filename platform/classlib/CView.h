@@ -69,6 +69,12 @@ public:
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) { (void)pDC; (void)pInfo; }
     // Shows the Print dialog (or takes the defaults when printing directly).
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The pages the prepared job will take, counted without printing (0: not known).
+    virtual UINT CountPrintedPages(CDC* pDC, CPrintInfo* pInfo) { (void)pDC; (void)pInfo; return 0; }
+    // Print preview in the main frame with the bar nIDResource and a view of pPreviewViewClass
+    // (a CPreviewView); FALSE, with nothing changed, when it cannot start (CPreviewView.cpp).
+    BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                        struct CPrintPreviewState* pState);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

@@ -277,7 +277,8 @@ void CWinApp::SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld) {
 int CWinApp::DoPrintDialog(CPrintDialog* pPD) {
     GetPrinterDeviceDefaults(&pPD->m_pd);
     int r = (int)pPD->DoModal();
-    if (r == IDOK) SelectPrinter(pPD->m_pd.hDevNames, pPD->m_pd.hDevMode, FALSE);
+    // The dialog may hand back the very handles it got: only replaced ones are freed.
+    if (r == IDOK) SelectPrinter(pPD->m_pd.hDevNames, pPD->m_pd.hDevMode, TRUE);
     return r;
 }
 

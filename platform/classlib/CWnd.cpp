@@ -702,6 +702,7 @@ void CWnd::EndModalLoop(int nResult) {
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_NCDESTROY()
+    ON_WM_SYSCOLORCHANGE()
     ON_WM_DRAWITEM()
     ON_WM_MEASUREITEM()
     ON_WM_COMPAREITEM()
@@ -818,7 +819,11 @@ void CWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }
 BOOL CWnd::OnHelpInfo(HELPINFO*) { return (BOOL)Default(); }
 void CWnd::OnCaptureChanged(CWnd*) { Default(); }
 void CWnd::OnCancelMode() { Default(); }
-void CWnd::OnSysColorChange() { Default(); }
+// The system tells top-level windows only; they pass it on to every window inside them.
+void CWnd::OnSysColorChange() {
+    if (!(GetStyle() & WS_CHILD)) SendMessageToDescendants(m_hWnd, WM_SYSCOLORCHANGE, 0, 0, TRUE, FALSE);
+    Default();
+}
 void CWnd::OnSettingChange(UINT, LPCSTR) { Default(); }
 void CWnd::OnNcPaint() { Default(); }
 void CWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) { Default(); }

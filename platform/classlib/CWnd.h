@@ -73,6 +73,9 @@ public:
     virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0);
     // Runs update handlers of child controls through pTarget (dialogs, bars).
     void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+    // Tooltips for the child controls: the text after "\n" of each control id's string
+    // (CWndToolTips.cpp). FALSE removes them (a child window calls it before it goes).
+    BOOL EnableToolTips(BOOL bEnable = TRUE);
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 

@@ -97,8 +97,17 @@
 #define AFX_IDW_DOCKBAR_RIGHT 0xE81D
 #define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
 #define AFX_IDW_DOCKBAR_FLOAT 0xE81F
+#define AFX_IDW_PREVIEW_BAR 0xE805        // the print preview's button bar
+#define AFX_ID_PREVIEW_CLOSE 0xE300       // 58112: the preview bar's commands
+#define AFX_ID_PREVIEW_NUMPAGE 0xE301
+#define AFX_ID_PREVIEW_NEXT 0xE302
+#define AFX_ID_PREVIEW_PREV 0xE303
+#define AFX_ID_PREVIEW_PRINT 0xE304
+#define AFX_ID_PREVIEW_ZOOMIN 0xE305
+#define AFX_ID_PREVIEW_ZOOMOUT 0xE306
 #define AFX_IDW_PANE_FIRST 0xE900         // 59648: the view (or the MDI client)
 #define AFX_IDW_PANE_LAST 0xE9FF
+#define AFX_IDW_PANE_SAVE 0xEA21          // the main pane while a print preview stands in for it
 #define AFX_IDM_FIRST_MDICHILD 0xFF00     // first window-list item of the Window menu
 
 // Framework strings (classlib.rc holds their English texts).
@@ -121,6 +130,13 @@
 #define AFX_IDP_INTERNAL_FAILURE 0xF108
 #define AFX_IDP_COMMAND_FAILURE 0xF109    // 61705
 #define AFX_IDP_FAILED_MEMORY_ALLOC 0xF10A
+#define AFX_IDP_NO_PRINTER 0xF1A0        // a direct print without a printer (the library's own)
+#define AFX_IDS_PRINTTOFILE 0xF1A1       // title of the print-to-file name prompt
+#define AFX_IDS_PRINTFILTER 0xF1A2       // its file types
+#define AFX_IDS_PREVIEWPAGE 0xF1A3       // the preview's status: "Page %u of %u"
+#define AFX_IDS_PREVIEWPAGES 0xF1A4      // "Pages %u-%u of %u"
+#define AFX_IDS_ONEPAGE 0xF1A5           // the page-count button's texts
+#define AFX_IDS_TWOPAGE 0xF1A6
 #define AFX_IDP_PARSE_INT 0xF110          // "Please enter an integer."
 #define AFX_IDP_PARSE_REAL 0xF111         // "Please enter a number."
 #define AFX_IDP_PARSE_INT_RANGE 0xF112    // "Please enter an integer between %1 and %2."

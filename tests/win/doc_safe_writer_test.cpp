@@ -3,6 +3,7 @@
 #include "doc/SafeFileWriter.h"
 // This program compiles the writer itself; it links no subsystem objects.
 #include "doc/SafeFileWriter.cpp"
+#include "doc/TempFiles.cpp"
 
 #include "tests/win/doc_test_files.h"
 

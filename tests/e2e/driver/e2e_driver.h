@@ -191,6 +191,33 @@ bool SendKeys(HWND window, const std::string& text);
 // Presses a key with modifiers held (e.g. SendKeyChord(w, 'S', true) for Ctrl+S) through SendInput.
 bool SendKeyChord(HWND window, UINT virtualKey, bool ctrl, bool shift = false, bool alt = false);
 
+// ---------------------------------------------------------------- bars and the tray
+
+// The text of a status bar pane (SB_GETTEXT into memory of the bar's process).
+std::string StatusPaneText(HWND statusBar, int pane);
+// The number of panes of a status bar.
+int StatusPaneCount(HWND statusBar);
+// TB_GETSTATE of a toolbar button by command id; -1 when the bar has no such button.
+int ToolbarButtonState(HWND toolBar, int id);
+// The command ids of a toolbar's buttons in order, 0 for separators.
+std::vector<int> ToolbarCommands(HWND toolBar);
+// The screen rectangle of a toolbar button by command id; false when there is none.
+bool ToolbarButtonRect(HWND toolBar, int id, RECT* rect);
+// Rests the mouse on a toolbar button until its tooltip shows; the tooltip's text.
+std::string ToolbarTooltip(HWND toolBar, int id);
+// True while the shell shows a tray icon of this window and id.
+bool TrayIconExists(HWND owner, UINT id = 0);
+// The window of the icon in the shell's tray (the only one under the test prefix), or null.
+HWND TrayIconWindow();
+// The tip of the tray icon, read from the tray's tooltip; empty when there is none.
+std::string TrayIconTip();
+// Clicks the tray icon with the left (or right) button, the real mouse over it.
+bool ClickTrayIcon(bool right = false);
+// Clicks the left mouse button at a screen point.
+bool ClickAt(int x, int y, bool right = false);
+// Turns the wheel by delta with the mouse at a screen point, Ctrl held when asked.
+bool WheelAt(int x, int y, int delta, bool ctrl);
+
 // ---------------------------------------------------------------- registry
 
 // The company key, under HKEY_CURRENT_USER (the profile) and HKEY_LOCAL_MACHINE (machine-wide).
