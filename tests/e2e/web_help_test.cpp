@@ -17,6 +17,7 @@ constexpr int kAbout = 57664;
 constexpr int kHelpTopics = 57666;
 constexpr int kHelp = 57670;
 constexpr int kLinkCopyShortcut = 32771;
+constexpr int kLinkProperties = 32773;
 const char kHelpFailed[] =
     "Failed to display the help file. Please make sure you have IE 4.0 or later\ninstalled on "
     "your machine. If you prefer to avoid using IE 4, then use the\nPlain HTML option using the "
@@ -39,6 +40,14 @@ std::string VersionValue(const std::string& exe, const std::string& name) {
     std::string query = "\\StringFileInfo\\040904B0\\" + name;
     if (!VerQueryValueA(block.data(), query.c_str(), &value, &length)) return "";
     return static_cast<const char*>(value);
+}
+
+HWND FindDescendant(HWND parent, int id) {
+    for (HWND child : ChildWindows(parent)) {
+        if (GetDlgCtrlID(child) == id) return child;
+        if (HWND inner = FindDescendant(child, id)) return inner;
+    }
+    return nullptr;
 }
 
 std::string ClipboardText() {
@@ -141,6 +150,23 @@ TEST_F(Help, AboutBoxShowsTheVersionResourceAndTheMakersLinks) {
     PostMessageA(mail, WM_COMMAND, kLinkCopyShortcut, 0);
     Sync();
     EXPECT_EQ(ClipboardText(), verbix::kMakerMailTo);
+
+    // Properties: the text and the address, read only, and no Apply button.
+    PostMessageA(web, WM_COMMAND, kLinkProperties, 0);
+    HWND sheet = WaitForTopLevel(Editor().Id(), "#32770", "Properties", kAppearMs);
+    ASSERT_NE(sheet, nullptr);
+    HWND text = FindDescendant(sheet, 1028);
+    HWND address = FindDescendant(sheet, 1007);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(WindowText(text), WindowText(web));
+    EXPECT_EQ(WindowText(address), verbix::kMakerHomePage);
+    EXPECT_TRUE(GetWindowLongA(text, GWL_STYLE) & ES_READONLY);
+    EXPECT_TRUE(GetWindowLongA(address, GWL_STYLE) & ES_READONLY);
+    HWND apply = GetDlgItem(sheet, 0x3021);
+    EXPECT_TRUE(!apply || !IsWindowVisible(apply));
+    PostMessageA(sheet, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitForWindowGone(sheet, kAppearMs));
 
     // Blue, red while the mouse is over it, blue again once it has left.
     BringToForeground(dlg);
