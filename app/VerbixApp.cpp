@@ -68,6 +68,7 @@ BEGIN_MESSAGE_MAP(CVerbixApp, CWinApp)
     ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
     ON_COMMAND_EX_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, OnOpenRecentFile)
     // End of application commands.
+    ON_COMMAND(ID_TOOLS_OPTIONS, OnOptions)
     // Shell integration (shell/).
     ON_COMMAND(ID_TOOLS_ASSOC_CHECKATSTARTUP, OnCheckAtStartup)
     ON_UPDATE_COMMAND_UI(ID_TOOLS_ASSOC_CHECKATSTARTUP, OnUpdateCheckAtStartup)
@@ -356,9 +357,4 @@ void CVerbixCommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL 
         }
     }
     CCommandLineInfo::ParseParam(pszParam, bFlag, bLast);
-}
-
-BOOL CVerbixDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
-                                         BOOL bOpenFileDialog, CDocTemplate* pTemplate) {
-    return CDocManager::DoPromptFileName(fileName, nIDSTitle, lFlags, bOpenFileDialog, pTemplate);
 }

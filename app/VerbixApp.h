@@ -185,6 +185,9 @@ public:
     afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
     // End of application commands.
 
+    // Tools > Options (options/OptionsCommand.cpp).
+    afx_msg void OnOptions();
+
     DECLARE_MESSAGE_MAP()
 };
 

@@ -90,7 +90,8 @@ CVerbixDoc::CVerbixDoc()
       m_bLoading(FALSE),
       m_nSaveFormat(verbix::kFormatPC),
       m_nFormat(verbix::kFormatPC),
-      m_bLogStamp(FALSE) {}
+      m_bLogStamp(FALSE),
+      m_bOEM(FALSE) {}
 
 CVerbixDoc::~CVerbixDoc() = default;
 
@@ -107,6 +108,12 @@ void CVerbixDoc::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU) {
     if (App()->m_bFullCaption) SetTitle(GetPathName());
 }
 
+// A new document is saved without OEM translation until a Save As chooses otherwise.
+BOOL CVerbixDoc::OnNewDocument() {
+    m_bOEM = FALSE;
+    return CRichEditDoc::OnNewDocument();
+}
+
 // Load: convert into a temporary file, let the framework read that, then take the real name.
 BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
     const CString path(lpszPathName);  // the argument may be this document's own path string
@@ -115,6 +122,9 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
     const int oldFormat = m_nFormat;
     const BOOL oldLogStamp = m_bLogStamp;
     const CFileStatus oldStatus = m_fileStatus;
+    const FILETIME oldStampTime = m_ftStampTime;
+    const ULONGLONG oldStampSize = m_nStampSize;
+    const BOOL oldStamped = m_bStamped;
     m_bLoading = TRUE;
     m_nFormat = verbix::kFormatPC;
     m_bLogStamp = FALSE;
@@ -124,6 +134,9 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
         m_nFormat = oldFormat;
         m_bLogStamp = oldLogStamp;
         m_fileStatus = oldStatus;
+        m_ftStampTime = oldStampTime;
+        m_nStampSize = oldStampSize;
+        m_bStamped = oldStamped;
     }
     return ok;
 }
@@ -134,13 +147,16 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
 // file: a later Save would write the shortened text over it.
 BOOL CVerbixDoc::LoadFile(const CString& path) {
     if (!CFile::GetStatus(path, m_fileStatus)) return FALSE;
+    RecordFileStamp(path);
     if (!MakeTempFile(m_strTempPath)) return FALSE;
     BOOL ok = TRUE;
     CString source = m_strTempPath;
+    const BOOL oem = App()->m_bOEMTranslation;
+    m_bOEMLossy = FALSE;
     ULONGLONG textBytes = 0;
     s_bLastLoadTooLarge = FALSE;
     if (m_fileStatus.m_size != 0) {
-        ok = ConvertToEditorText(path, App()->m_bOEMTranslation);
+        ok = ConvertToEditorText(path, oem);
         textBytes = FileSizeOf(m_strTempPath);
     } else {
         source = path;  // nothing to convert: the framework reads the file itself
@@ -164,6 +180,12 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     if (ok) {
         SetPathName(path, FALSE);
         SetModifiedFlag(m_bLogStamp);
+        m_bOEM = oem;
+        if (m_bOEMLossy) {
+            CString msg;
+            AfxFormatString1(msg, IDS_OEM_NOT_REVERSIBLE, path);
+            AfxMessageBox(msg, MB_ICONEXCLAMATION);
+        }
     }
     return ok;
 }
@@ -172,17 +194,30 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
 // into the target; a failure leaves the target as it was.
 BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     const CString path(lpszPathName);
+    // Saving over a change that another program made since the last load or save asks first;
+    // No leaves the document modified and the file as the other program wrote it.
+    if (path.CompareNoCase(GetPathName()) == 0 && IsModifiedOutside()) {
+        CString msg;
+        AfxFormatString1(msg, IDS_OVERWRITE_OUTSIDE, path);
+        if (AfxMessageBox(msg, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return FALSE;
+    }
+    // The framework's store records the temporary file's status; a failed save keeps the
+    // file's own, so that an automatic save is due again at once.
+    const CFileStatus statusBefore = m_fileStatus;
     ReleaseWriteAccess();
     m_bLockHeld = FALSE;
     m_nSaveFormat = App()->m_nFileFormat;
+    // Within DoSave the application's flag is the document's or the Save As dialog's choice.
+    const BOOL oem = m_bInDoSave ? App()->m_bOEMTranslation : m_bOEM;
     BOOL ok = MakeTempFile(m_strTempPath);
     if (ok) {
         m_bWritingTemp = TRUE;
         ok = CRichEditDoc::OnSaveDocument(m_strTempPath);
         m_bWritingTemp = FALSE;
     }
-    ok = ok && ConvertFromEditorText(path, App()->m_bOEMTranslation);
+    ok = ok && ConvertFromEditorText(path, oem);
     if (!ok) {
+        m_fileStatus = statusBefore;
         verbix::DeleteTempFile(m_strTempPath);
         SetModifiedFlag(TRUE);
         CString msg;
@@ -191,6 +226,8 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
         return FALSE;
     }
     CFile::GetStatus(path, m_fileStatus);
+    RecordFileStamp(path);
+    m_bOEM = oem;
     if (App()->m_bCreateBackup) {
         const CString backup(verbix::BackupPathOf(path.GetString()));
         if (!::CopyFileA(path, backup, FALSE)) {
@@ -226,9 +263,19 @@ CRichEditCntrItem* CVerbixDoc::CreateClientItem(REOBJECT*) const { return nullpt
 
 // Every save, also one that closing a modified document asks for, starts from the
 // document's own line-end format (the Save As dialog then offers it first).
+// The same holds for OEM translation: the document saves with its own flag (or the one its
+// Save As dialog chose), and the choice of an Open dialog waiting for its load, which may
+// have asked for this save, stays the application's afterwards.
 BOOL CVerbixDoc::DoSave(LPCSTR lpszPathName, BOOL bReplace) {
-    App()->m_nFileFormat = m_nFormat;
-    return CRichEditDoc::DoSave(lpszPathName, bReplace);
+    CVerbixApp* app = App();
+    const BOOL pending = app->m_bOEMTranslation;
+    app->m_nFileFormat = m_nFormat;
+    app->m_bOEMTranslation = m_bOEM;
+    m_bInDoSave = TRUE;
+    BOOL ok = CRichEditDoc::DoSave(lpszPathName, bReplace);
+    m_bInDoSave = FALSE;
+    app->m_bOEMTranslation = pending;
+    return ok;
 }
 
 // The file shown so far is let go when the document is emptied for another one (a new or
@@ -267,7 +314,15 @@ BOOL CVerbixDoc::ConvertToEditorText(LPCSTR path, BOOL oem) {
     const auto* data = static_cast<const unsigned char*>(map.Open());
     const DWORD n = map.m_dwLength;
     unsigned char table[256];
-    if (oem) BuildCharSetTable(table, true);
+    if (oem) {
+        BuildCharSetTable(table, true);
+        // Bytes whose ANSI character has another OEM byte, or none, do not survive a save.
+        unsigned char back[256];
+        BuildCharSetTable(back, false);
+        bool lossy[256];
+        for (int b = 0; b < 256; ++b) lossy[b] = back[table[b]] != b;
+        for (DWORD i = 0; i < n && !m_bOEMLossy; ++i) m_bOEMLossy = lossy[data[i]];
+    }
     try {
         int format = verbix::kFormatPC;
         verbix::StreamToEditorText(data, n, oem ? table : nullptr, &format,
@@ -376,11 +431,23 @@ BOOL CVerbixDoc::ReleaseWriteAccess() {
     return TRUE;
 }
 
-// The file on disk is newer than at the last load or save.
+void CVerbixDoc::RecordFileStamp(const CString& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    m_bStamped = ::GetFileAttributesExA(path, GetFileExInfoStandard, &data);
+    if (!m_bStamped) return;
+    m_ftStampTime = data.ftLastWriteTime;
+    m_nStampSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// The file on disk differs in write time or size from the last load or save; a file that is
+// gone has not been modified.
 BOOL CVerbixDoc::IsModifiedOutside() {
     const CString path = GetPathName();
-    CFileStatus status;
-    return !path.IsEmpty() && CFile::GetStatus(path, status) && m_fileStatus.m_mtime < status.m_mtime;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (path.IsEmpty() || !m_bStamped || !::GetFileAttributesExA(path, GetFileExInfoStandard, &data))
+        return FALSE;
+    const ULONGLONG size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return CompareFileTime(&data.ftLastWriteTime, &m_ftStampTime) != 0 || size != m_nStampSize;
 }
 
 // A modified titled document whose file is older than the auto-save age.

@@ -11,6 +11,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     void SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+    BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCSTR lpszPathName) override;
     BOOL OnSaveDocument(LPCSTR lpszPathName) override;
     CFile* GetFile(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) override;
@@ -45,6 +46,13 @@ public:
     int m_nSaveFormat;
     int m_nFormat;
     BOOL m_bLogStamp;
+    // The file's full last-write time and size at the last load or save: a change of either
+    // is a change by another program, also within the same second or back to an older time.
+    FILETIME m_ftStampTime{};
+    ULONGLONG m_nStampSize = 0;
+    BOOL m_bStamped = FALSE;
+    // The document's own OEM translation: the one it was loaded or last saved with.
+    BOOL m_bOEM;
 
 protected:
     afx_msg void OnFileSave();
@@ -53,12 +61,16 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Records the file's current last-write time and size as the reference of the watch.
+    void RecordFileStamp(const CString& path);
     // The load steps between setting and clearing m_bLoading.
     BOOL LoadFile(const CString& path);
     // Length of the text in the document's view (WM_GETTEXTLENGTH), 0 without a view.
     LRESULT EditorTextLength() const;
 
     BOOL m_bSaved = FALSE;  // a save succeeded since the last command handler began
+    BOOL m_bInDoSave = FALSE;  // the application's OEM flag is this document's for the save
+    BOOL m_bOEMLossy = FALSE;  // the last OEM load had bytes that do not translate back
     BOOL m_bWritingTemp = FALSE;  // the framework is writing the text into m_strTempPath
     static BOOL s_bLastLoadTooLarge;
 };

@@ -1,8 +1,10 @@
 #include "frame/MDIMainFrm.h"
 
 #include "app/VerbixApp.h"
+#include "frame/AutoSave.h"
 #include "frame/DropFiles.h"
 #include "frame/FrameChrome.h"
+#include "frame/HandOff.h"
 #include "resource.h"
 
 using Chrome = FrameChrome<CMDIMainFrame>;
@@ -22,6 +24,9 @@ BEGIN_MESSAGE_MAP(CMDIMainFrame, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FULLSCREEN, OnUpdateViewFullScreen)
     ON_WM_GETMINMAXINFO()
     ON_WM_TIMER()
+    ON_MESSAGE(WM_COPYDATA, OnCopyData)
+    ON_COMMAND(ID_FILE_REVERT, OnRevert)
+    ON_UPDATE_COMMAND_UI(ID_FILE_REVERT, OnUpdateRevert)
     ON_WM_DROPFILES()
     ON_MESSAGE(WM_TRAYNOTIFY, OnTrayNotify)
     ON_COMMAND_EX(ID_VIEW_MISCBAR, OnBarCheck)
@@ -98,6 +103,7 @@ void CMDIMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
 // Timer 1: the change watch and auto-save.
 void CMDIMainFrame::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent != kFrameTimer) CMDIFrameWnd::OnTimer(nIDEvent);
+    else RunFrameTimerTick(this, m_bInTimer, TRUE);
 }
 
 void CMDIMainFrame::OnDropFiles(HDROP hDropInfo) {
@@ -108,3 +114,12 @@ void CMDIMainFrame::OnDropFiles(HDROP hDropInfo) {
 LRESULT CMDIMainFrame::OnTrayNotify(WPARAM wParam, LPARAM lParam) {
     return Chrome::OnTrayNotify(*this, wParam, lParam);
 }
+
+LRESULT CMDIMainFrame::OnCopyData(WPARAM, LPARAM lParam) {
+    if (OpenHandedOverFile(this, lParam) && m_bInTray) RestoreFromTray();
+    return 0;
+}
+
+void CMDIMainFrame::OnRevert() { RevertActiveDocument(this, TRUE); }
+
+void CMDIMainFrame::OnUpdateRevert(CCmdUI* pCmdUI) { UpdateRevertCommand(this, pCmdUI); }

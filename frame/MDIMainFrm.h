@@ -63,6 +63,11 @@ protected:
     afx_msg void OnViewFullScreen();
     afx_msg void OnUpdateViewFullScreen(CCmdUI* pCmdUI);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    // A file name handed over by a second instance (frame/HandOff.cpp).
+    afx_msg LRESULT OnCopyData(WPARAM wParam, LPARAM lParam);
+    // Revert (frame/AutoSave.cpp).
+    afx_msg void OnRevert();
+    afx_msg void OnUpdateRevert(CCmdUI* pCmdUI);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDropFiles(HDROP hDropInfo);
     afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);

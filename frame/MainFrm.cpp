@@ -2,9 +2,11 @@
 
 #include "app/Profile.h"
 #include "app/VerbixApp.h"
+#include "frame/AutoSave.h"
 #include "frame/DropFiles.h"
 #include "frame/FrameChrome.h"
 #include "frame/FrameLogic.h"
+#include "frame/HandOff.h"
 #include "resource.h"
 
 using Chrome = FrameChrome<CMainFrame>;
@@ -25,6 +27,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_GETMINMAXINFO()
     ON_COMMAND(ID_FILE_OPENSYSTEMFILES, OnOpenSystemFiles)
     ON_WM_TIMER()
+    ON_MESSAGE(WM_COPYDATA, OnCopyData)
+    ON_COMMAND(ID_FILE_REVERT, OnRevert)
+    ON_UPDATE_COMMAND_UI(ID_FILE_REVERT, OnUpdateRevert)
     ON_WM_DROPFILES()
     ON_MESSAGE(WM_TRAYNOTIFY, OnTrayNotify)
     ON_COMMAND_EX(ID_VIEW_MISCBAR, OnBarCheck)
@@ -129,6 +134,7 @@ void CMainFrame::OnOpenSystemFiles() {
 // Timer 1: the change watch and auto-save.
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent != kFrameTimer) CFrameWnd::OnTimer(nIDEvent);
+    else RunFrameTimerTick(this, m_bInTimer, FALSE);
 }
 
 void CMainFrame::OnDropFiles(HDROP hDropInfo) {
@@ -137,3 +143,12 @@ void CMainFrame::OnDropFiles(HDROP hDropInfo) {
 }
 
 LRESULT CMainFrame::OnTrayNotify(WPARAM wParam, LPARAM lParam) { return Chrome::OnTrayNotify(*this, wParam, lParam); }
+
+LRESULT CMainFrame::OnCopyData(WPARAM, LPARAM lParam) {
+    if (OpenHandedOverFile(this, lParam) && m_bInTray) RestoreFromTray();
+    return 0;
+}
+
+void CMainFrame::OnRevert() { RevertActiveDocument(this, FALSE); }
+
+void CMainFrame::OnUpdateRevert(CCmdUI* pCmdUI) { UpdateRevertCommand(this, pCmdUI); }

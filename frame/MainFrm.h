@@ -66,6 +66,11 @@ protected:
     afx_msg void OnViewFullScreen();
     afx_msg void OnUpdateViewFullScreen(CCmdUI* pCmdUI);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    // A file name handed over by a second instance (frame/HandOff.cpp).
+    afx_msg LRESULT OnCopyData(WPARAM wParam, LPARAM lParam);
+    // Revert (frame/AutoSave.cpp).
+    afx_msg void OnRevert();
+    afx_msg void OnUpdateRevert(CCmdUI* pCmdUI);
     // Opens each existing system file in a new instance of the program, at a default position.
     afx_msg void OnOpenSystemFiles();
     afx_msg void OnTimer(UINT_PTR nIDEvent);

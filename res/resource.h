@@ -448,6 +448,8 @@
 #define IDS_URL_FAILED              1077
 #define IDS_OPT_PLAINHTMLHELP       1078
 #define IDS_PLAIN_HELP_FAILED       1079
+#define IDS_OVERWRITE_OUTSIDE       1080  // a save would overwrite another program's change
+#define IDS_OEM_NOT_REVERSIBLE      1081  // a file loaded with OEM translation will not save back the same
 #define IDS_FILE_TOO_LARGE          1090
 
 // Printing and print preview.

@@ -24,6 +24,14 @@ BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
     ON_NOTIFY_REFLECT(EN_LINK, OnLink)
     ON_WM_CONTEXTMENU()
     ON_WM_RBUTTONDOWN()
+    // Automatic scrolling and the scroll tip (VerbixViewMouse.cpp).
+    ON_WM_VSCROLL()
+    ON_WM_MBUTTONDOWN()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_SETCURSOR()
+    ON_WM_TIMER()
+    // End of automatic scrolling.
     ON_WM_CHAR()
     ON_WM_KEYDOWN()
     ON_WM_DROPFILES()
@@ -367,7 +375,10 @@ void CVerbixView::ShowContextMenu(CPoint point) {
     menu.DestroyMenu();
 }
 
-void CVerbixView::OnContextMenu(CWnd*, CPoint point) { ShowContextMenu(point); }
+void CVerbixView::OnContextMenu(CWnd*, CPoint point) {
+    if (m_bInSwallowedRelease) return;  // the release of a press that stopped scrolling
+    ShowContextMenu(point);
+}
 
 BOOL CVerbixView::PreTranslateMessage(MSG* pMsg) {
     bool shiftF10 = (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) &&
@@ -385,8 +396,10 @@ BOOL CVerbixView::PreTranslateMessage(MSG* pMsg) {
 void CVerbixView::OnRButtonDown(UINT, CPoint point) {
     if (m_bAutoScroll) {
         StopAutoScroll();
+        m_bSwallowContextMenu = TRUE;
         return;
     }
+    m_bSwallowContextMenu = FALSE;
     ClientToScreen(&point);
     ShowContextMenu(point);
 }
@@ -461,4 +474,3 @@ void CVerbixView::OnDropFiles(HDROP hDropInfo) {
 
 void CVerbixView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) { CRichEditView::OnPrepareDC(pDC, pInfo); }
 
-BOOL CScrollTipWnd::Create(CWnd*) { return FALSE; }

@@ -1,14 +1,9 @@
 // The editing surface: a rich edit view turned into a plain-text editor.
 #pragma once
 #include "classlib.h"
+#include "view/ScrollTipWnd.h"
 
 class CVerbixDoc;
-
-// The scroll-position tip shown beside the thumb while it is dragged.
-class CScrollTipWnd : public CWnd {
-public:
-    BOOL Create(CWnd* pParent);
-};
 
 class CVerbixView : public CRichEditView {
     DECLARE_DYNCREATE(CVerbixView)
@@ -54,6 +49,24 @@ protected:
     // Applies a character format to the whole text and as the default format.
     void ApplyFormatToAll(CHARFORMAT& cf);
     void StopAutoScroll();
+
+    // Middle-button automatic scrolling and the scroll tip (VerbixViewMouse.cpp).
+public:
+    void StartAutoScroll(CPoint point);
+protected:
+    // The pointer's offset from the automatic scrolling origin, in client coordinates.
+    CPoint AutoScrollOffset() const;
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnMButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnTimer(UINT_PTR nIDEvent);
+    // A right press stopped automatic scrolling: the context menu of its release is dropped.
+    BOOL m_bSwallowContextMenu = FALSE;
+    // The release of that press is being handled.
+    BOOL m_bInSwallowedRelease = FALSE;
+    // End of automatic scrolling.
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();

@@ -1,12 +1,11 @@
 // The hyperlink control.
 #include "web/HLinkStatic.h"
 
-#include <commctrl.h>
-#include <prsht.h>
 #include <shellapi.h>
 #include <string.h>
 
 #include "resource.h"
+#include "web/HLinkSheet.h"
 #include "web/WebLogic.h"
 
 IMPLEMENT_DYNAMIC(CHLinkStatic, CStatic)
@@ -142,38 +141,10 @@ void CHLinkStatic::OnCopyShortcut() {
     ::CloseClipboard();
 }
 
-namespace {
-
-// The General page: the link's text and address, both read only.
-INT_PTR CALLBACK LinkPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
-    if (message != WM_INITDIALOG) return FALSE;
-    auto* link = reinterpret_cast<CHLinkStatic*>(reinterpret_cast<PROPSHEETPAGEA*>(lParam)->lParam);
-    CString text;
-    link->GetWindowText(text);
-    ::SetDlgItemTextA(page, IDC_HLINK_TEXT, text);
-    ::SetDlgItemTextA(page, IDC_HLINK_ADDRESS, link->GetHyperLink());
-    return TRUE;
-}
-
-}  // namespace
-
-// The link's property sheet, "Properties", with its one page and no Apply button.
+// The link's property sheet, "Properties", without the Apply button.
 void CHLinkStatic::OnProperties() {
-    PROPSHEETPAGEA page{};
-    page.dwSize = sizeof page;
-    page.hInstance = AfxGetResourceHandle();
-    page.pszTemplate = MAKEINTRESOURCEA(IDD_HLINK_PAGE);
-    page.pfnDlgProc = LinkPageProc;
-    page.lParam = reinterpret_cast<LPARAM>(this);
-    CString caption;
-    caption.LoadString(IDS_HLINK_PROPERTIES);
-    PROPSHEETHEADERA sheet{};
-    sheet.dwSize = sizeof sheet;
-    sheet.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW;
-    CWnd* parent = GetParent();
-    sheet.hwndParent = parent ? parent->m_hWnd : nullptr;
-    sheet.pszCaption = caption;
-    sheet.nPages = 1;
-    sheet.ppsp = &page;
-    ::PropertySheetA(&sheet);
+    CHLinkSheet sheet(IDS_HLINK_PROPERTIES, GetParent());
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.m_page.m_pLink = this;
+    sheet.DoModal();
 }

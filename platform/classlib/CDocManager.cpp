@@ -64,7 +64,8 @@ CDocument* CDocManager::OpenDocumentFile(LPCSTR lpszFileName) {
     if (q >= 0) name = name.Left(q);
     if (name.IsEmpty()) return nullptr;
     char path[MAX_PATH];
-    AfxFullPath(path, name);
+    // A name too long for a full path would be cut to another file's name: open nothing.
+    if (!AfxFullPath(path, name)) return nullptr;
     CDocTemplate* pBest = nullptr;
     CDocTemplate::Confidence best = CDocTemplate::noAttempt;
     CDocument* pOpen = nullptr;

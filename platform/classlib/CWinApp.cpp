@@ -15,9 +15,12 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 int CWinThread::ExitInstance() { return (int)m_msgCur.wParam; }
 
-// GetMessage, PreTranslateMessage, dispatch; FALSE on WM_QUIT.
+// GetMessage, PreTranslateMessage, dispatch; FALSE on WM_QUIT. A failed GetMessage (-1, as
+// for a WM_COPYDATA too large to copy) leaves the MSG as it was: nothing is dispatched then.
 BOOL CWinThread::PumpMessage() {
-    if (!::GetMessageA(&m_msgCur, nullptr, 0, 0)) return FALSE;
+    BOOL got = ::GetMessageA(&m_msgCur, nullptr, 0, 0);
+    if (!got) return FALSE;
+    if (got == -1) return TRUE;
     if (!PreTranslateMessage(&m_msgCur)) {
         ::TranslateMessage(&m_msgCur);
         ::DispatchMessageA(&m_msgCur);

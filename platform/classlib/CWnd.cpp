@@ -633,7 +633,9 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
 static BOOL PumpOneMessage() {
     if (CWinThread* t = AfxGetThread()) return t->PumpMessage();
     MSG msg;
-    if (!::GetMessageA(&msg, nullptr, 0, 0)) return FALSE;
+    BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+    if (!got) return FALSE;
+    if (got == -1) return TRUE;  // no message was taken
     if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) {
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);

@@ -77,9 +77,11 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM 
             p->OnInitDialog();
             return TRUE;
         }
+        // The Explorer dialog asks with CDN_FILEOK and then with this message as well: only
+        // the old-style dialog, which sends nothing else, is answered here.
         if (message == s_nFileOK && s_nFileOK != 0) {
             auto* p = dynamic_cast<CFileDialog*>(CWnd::FromHandlePermanent(hWnd));
-            return p ? p->OnFileNameOK() : FALSE;
+            return p && !(p->m_ofn.Flags & OFN_EXPLORER) ? p->OnFileNameOK() : FALSE;
         }
     } catch (CException* e) {
         e->Delete();

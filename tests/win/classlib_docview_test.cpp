@@ -426,6 +426,14 @@ TEST_F(DocView, FailedOpensAndQuotedNames) {
     EXPECT_EQ(theApp.OpenDocumentFile(Path("missing.txt")), nullptr);
     EXPECT_EQ(Doc()->GetTitle(), "a b.txt");
     EXPECT_EQ(Text(), "spaced");
+
+    // A name too long for a full path opens nothing, not the file its first 259 bytes name.
+    CString p259 = Path("");
+    p259 += CString(std::string(259 - p259.GetLength() - 4, 'n').c_str()) + ".txt";
+    ASSERT_EQ(p259.GetLength(), 259);
+    WriteFile(p259, "cut name");
+    EXPECT_EQ(theApp.OpenDocumentFile(p259 + "extra678"), nullptr);
+    EXPECT_EQ(Text(), "spaced");
 }
 
 // Closing the main frame asks about a modified document; Cancel keeps everything.

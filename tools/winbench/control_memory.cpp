@@ -12,30 +12,14 @@
 #include <algorithm>
 #include <string>
 
+#include "bench_text.h"
+
+using bench::MakeText;
+using bench::NowMs;
+using bench::ReadSource;
+using bench::Source;
+
 namespace {
-
-// A text of about `bytes` bytes in lines of 64 characters with CR LF line ends.
-std::string MakeText(size_t bytes) {
-    std::string text;
-    text.reserve(bytes + 80);
-    const char* words = "the quick brown fox jumps over the lazy dog 0123456789 abcdefghij";
-    while (text.size() < bytes) {
-        text.append(words, 62);
-        text.append("\r\n");
-    }
-    return text;
-}
-
-struct Source { const std::string* text; size_t at; };
-
-DWORD CALLBACK ReadSource(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* got) {
-    Source* s = reinterpret_cast<Source*>(cookie);
-    size_t n = std::min(static_cast<size_t>(wanted), s->text->size() - s->at);
-    memcpy(buffer, s->text->data() + s->at, n);
-    s->at += n;
-    *got = static_cast<LONG>(n);
-    return 0;
-}
 
 unsigned long long AvailVirtual() {
     MEMORYSTATUSEX m = {sizeof m};

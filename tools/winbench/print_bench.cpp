@@ -15,25 +15,14 @@
 
 using namespace e2e;
 
+#include "bench_text.h"
+
+using bench::MakeText;
+using bench::NowMs;
+using bench::ReadSource;
+using bench::Source;
+
 namespace {
-
-double NowMs() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return 1000.0 * static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-std::string MakeText(size_t bytes) {
-    std::string text;
-    text.reserve(bytes + 80);
-    const char* words = "the quick brown fox jumps over the lazy dog 0123456789 abcdefghij";
-    while (text.size() < bytes) {
-        text.append(words, 62);
-        text.append("\r\n");
-    }
-    return text;
-}
 
 HWND FindEditor(HWND parent) {
     for (HWND child : ChildWindows(parent)) {

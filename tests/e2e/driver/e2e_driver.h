@@ -3,6 +3,7 @@
 // Windows code; every scenario of tests/e2e builds on it.
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
 
 #include <memory>
 #include <string>
@@ -190,6 +191,63 @@ bool PostKey(HWND window, UINT virtualKey);
 bool SendKeys(HWND window, const std::string& text);
 // Presses a key with modifiers held (e.g. SendKeyChord(w, 'S', true) for Ctrl+S) through SendInput.
 bool SendKeyChord(HWND window, UINT virtualKey, bool ctrl, bool shift = false, bool alt = false);
+
+// ---------------------------------------------------------------- controls of another process
+
+// The entries of a list box or combo box (read with the wide messages, which keep the whole
+// text across processes).
+std::vector<std::string> ListBoxItems(HWND listBox);
+std::vector<std::string> ComboBoxItems(HWND comboBox);
+
+// One item of a tree view, read through memory in the tree's process.
+struct TreeItem {
+    HTREEITEM handle = nullptr;
+    std::string text;
+    int image = -1;
+    int selectedImage = -1;
+    int depth = 0;  // 0 for the root items
+    bool expanded = false;
+};
+// Every item, depth first in tree order.
+std::vector<TreeItem> TreeItems(HWND tree);
+// An item's rectangle in the tree's client area (textOnly: the label only); false on failure.
+bool TreeItemRect(HWND tree, HTREEITEM item, bool textOnly, RECT* rect);
+// The selected item, or null.
+HTREEITEM TreeSelection(HWND tree);
+// The texts of a tab control's tabs, in order.
+std::vector<std::string> TabTexts(HWND tab);
+// A property sheet's tab control, its page in front, and PSM_SETCURSEL (which the page in
+// front may refuse); true when the page changed.
+HWND SheetTab(HWND sheet);
+HWND SheetPage(HWND sheet);
+bool SelectSheetPage(HWND sheet, int index);
+// The first descendant window with this id (depth first), or null.
+HWND FindControl(HWND window, int id);
+// Puts a name into a file dialog's name box (1148 in the Explorer form, 1152 in the old one).
+bool SetFileDialogName(HWND dialog, const std::string& name);
+// The names a file dialog lists in its file list (Explorer: the shell view; old form: 1120).
+std::vector<std::string> FileDialogFiles(HWND dialog);
+// Chooses entry index of a file dialog's type box (1136) as a user would (CB_SETCURSEL, then
+// CBN_SELENDOK and CBN_SELCHANGE to its dialog).
+bool ChooseFileType(HWND dialog, int index);
+
+// The Windows version Wine reports to one program (AppDefaults "Version": "nt351", "win95",
+// ...), for a scope; the key is always removed.
+class ScopedWineVersion {
+public:
+    ScopedWineVersion(const std::string& program, const std::string& version);
+    ~ScopedWineVersion();
+    ScopedWineVersion(const ScopedWineVersion&) = delete;
+    ScopedWineVersion& operator=(const ScopedWineVersion&) = delete;
+
+private:
+    std::string key_;
+};
+
+// Saves the whole screen as a BMP file; false on failure.
+bool SaveScreenPicture(const std::string& path);
+// Saves the screen as <name>.bmp into the folder named by VERBIX_E2E_SHOTS, when it is set.
+void MaybeSaveScreenPicture(const std::string& name);
 
 // ---------------------------------------------------------------- bars and the tray
 

@@ -1,0 +1,36 @@
+// The receiving side of the single-instance hand-off. The message may come from any process
+// (or from a thread of this one, with a null pointer): everything in it is checked first.
+#include "frame/HandOff.h"
+
+#include <string>
+
+#include "app/HandOffLogic.h"
+
+namespace {
+
+// True when the name is an existing file on a disk: not missing, not a folder, not a device.
+bool IsRegularFile(const std::string& name) {
+    DWORD attributes = GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return false;
+    HANDLE file = CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool disk = GetFileType(file) == FILE_TYPE_DISK;
+    CloseHandle(file);
+    return disk;
+}
+
+}  // namespace
+
+BOOL OpenHandedOverFile(CWnd* pFrame, LPARAM lParam) {
+    if (!pFrame || !pFrame->IsWindowEnabled()) return FALSE;
+    const COPYDATASTRUCT* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    if (!data) return FALSE;
+    std::string name;
+    if (!verbix::TakeHandedOverName(static_cast<const char*>(data->lpData), data->cbData, name))
+        return FALSE;
+    if (!IsRegularFile(name)) return FALSE;
+    AfxGetApp()->OpenDocumentFile(name.c_str());
+    return TRUE;
+}
