@@ -80,6 +80,11 @@ BEGIN_MESSAGE_MAP(CVerbixApp, CWinApp)
     ON_COMMAND(ID_HELP_AUTHORPAGE, OnHelpAuthorPage)
     ON_COMMAND(ID_HELP_FEEDBACK, OnHelpFeedback)
     // End of shell integration.
+    // Help, about and the update check (web/).
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_HELP_INDEX, CWinApp::OnHelpIndex)
+    ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+    ON_COMMAND(ID_HELP_CHECKUPDATES, CheckForUpdates)
 END_MESSAGE_MAP()
 
 CVerbixApp::CVerbixApp() = default;
@@ -268,6 +273,7 @@ int CVerbixApp::ExitInstance() {
     if (m_pfnTtsUninitialize) m_pfnTtsUninitialize(m_hSpeechChannel);
     FreeLibrary(m_hSpeechLib);
     FreeLibrary(m_hSpellLib);
+    CloseHelpWindows();
     FreeLibrary(m_hHtmlHelp);
     FreeLibrary(m_hRichEdit20);
     return CWinApp::ExitInstance();

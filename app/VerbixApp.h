@@ -155,6 +155,15 @@ public:
     PFN_SSCE_GETSTATISTICS m_pfnSSCE_GetStatistics = nullptr;
     PFN_SSCE_SETHELPFILE m_pfnSSCE_SetHelpFile = nullptr;
 
+    // Help, about and the update check (web/).
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    // Closes every help window, before HHCTRL.OCX is freed.
+    void CloseHelpWindows();
+    void RunUpdateCheck();
+    afx_msg void CheckForUpdates();
+    afx_msg void OnAppAbout();
+    // End of help, about and the update check.
+
     // Application commands (AppCommands.cpp).
     // The full path of this program's executable, of any length; FALSE when unavailable.
     static BOOL GetProgramPath(CString& path);

@@ -5,6 +5,7 @@ here=$(dirname "$0")
 pkgs=(cmake g++ make g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686 googletest
       wine wine32:i386 wine64 xvfb xauth imagemagick x11-utils ghostscript
       fonts-wine fonts-liberation)
+pkgs+=(fp-utils nsis)  # the manual (chmcmd) and the installer (makensis)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

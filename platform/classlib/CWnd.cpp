@@ -86,6 +86,16 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     return AfxCallWndProc(pWnd, hWnd, message, wParam, lParam);
 }
 
+// The framework's default report of an exception that left a handler: the wait cursor ends
+// and the exception tells the user what failed (a data exchange abort has told them already).
+void AfxReportWndProcException(CException* e) {
+    if (CWinApp* app = AfxGetApp()) {
+        if (app->m_nWaitCursorCount > 0) app->DoWaitCursor(-app->m_nWaitCursorCount);
+    }
+    if (e->IsKindOf(RUNTIME_CLASS(CUserException))) return;
+    e->ReportError(MB_ICONEXCLAMATION);
+}
+
 // Dispatches with the current message recorded; nothing thrown gets past this point.
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG saved = g_msgCur;
@@ -98,6 +108,7 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARA
     try {
         result = pWnd->WindowProc(message, wParam, lParam);
     } catch (CException* e) {
+        AfxReportWndProcException(e);
         e->Delete();
         failed = true;
     } catch (...) {

@@ -315,3 +315,6 @@ protected:
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Calls pWnd->WindowProc, catching everything that would otherwise cross into the system.
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Shows the default report of an exception that left a handler and ends the wait cursor.
+class CException;
+void AfxReportWndProcException(CException* e);

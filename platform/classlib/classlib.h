@@ -71,4 +71,5 @@
 #include "CCommandLineInfo.h"
 #include "CRecentFileList.h"
 #include "CWinApp.h"
+#include "CInternetSession.h"
 #include "AfxGlobals.h"

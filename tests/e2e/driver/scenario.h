@@ -23,6 +23,8 @@ class Scenario : public ::testing::Test {
 protected:
     void SetUp() override {
         SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+        // Check for Updates asks a closed loopback port unless a scenario serves it.
+        SetEnvironmentVariableA("VERBIX_UPDATE_URL", "http://127.0.0.1:9/software.ini");
         KillLeftovers();
         ASSERT_TRUE(ResetUserProfile());
         ASSERT_TRUE(ResetMachineProfile());

@@ -1,0 +1,115 @@
+// The internet session classes over WinInet.
+#include "CInternetSession.h"
+
+#include "AfxGlobals.h"
+
+#include <string.h>
+
+IMPLEMENT_DYNAMIC(CInternetException, CException)
+IMPLEMENT_DYNAMIC(CInternetFile, CStdioFile)
+IMPLEMENT_DYNAMIC(CHttpFile, CInternetFile)
+IMPLEMENT_DYNAMIC(CInternetSession, CObject)
+
+BOOL CInternetException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) {
+    if (pnHelpContext) *pnHelpContext = 0;
+    if (!lpszError || nMaxError == 0) return FALSE;
+    *lpszError = '\0';
+    HMODULE wininet = ::GetModuleHandleA("wininet.dll");
+    DWORD n = ::FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM |
+                                   FORMAT_MESSAGE_IGNORE_INSERTS,
+                               wininet, m_dwError, 0, lpszError, nMaxError, nullptr);
+    // The table's texts end in a line break.
+    while (n > 0 && (lpszError[n - 1] == '\n' || lpszError[n - 1] == '\r')) lpszError[--n] = '\0';
+    return n > 0;
+}
+
+void AfxThrowInternetException(DWORD_PTR dwContext, DWORD dwError) {
+    if (dwError == 0) dwError = ::GetLastError();
+    auto* e = new CInternetException(dwError);
+    e->m_dwContext = dwContext;
+    throw e;
+}
+
+CInternetFile::CInternetFile(HINTERNET hFile, CInternetSession*, LPCSTR lpszUrl, DWORD_PTR dwContext)
+    : m_hFile(hFile), m_dwContext(dwContext) {
+    m_strFileName = lpszUrl;
+}
+
+CInternetFile::~CInternetFile() { Abort(); }
+
+UINT CInternetFile::Read(void* lpBuf, UINT nCount) {
+    DWORD read = 0;
+    if (!m_hFile) return 0;
+    if (!::InternetReadFile(m_hFile, lpBuf, nCount, &read)) AfxThrowInternetException(m_dwContext);
+    return read;
+}
+
+void CInternetFile::Write(const void*, UINT) { AfxThrowInternetException(m_dwContext, ERROR_INTERNET_INCORRECT_HANDLE_TYPE); }
+
+void CInternetFile::Close() {
+    if (m_hFile) {
+        HINTERNET h = m_hFile;
+        m_hFile = nullptr;
+        if (!::InternetCloseHandle(h)) AfxThrowInternetException(m_dwContext);
+    }
+}
+
+void CInternetFile::Abort() {
+    if (m_hFile) ::InternetCloseHandle(m_hFile);
+    m_hFile = nullptr;
+}
+
+BOOL CHttpFile::QueryInfoStatusCode(DWORD& dwStatusCode) const {
+    DWORD size = sizeof dwStatusCode;
+    return m_hFile && ::HttpQueryInfoA(m_hFile, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER,
+                                       &dwStatusCode, &size, nullptr);
+}
+
+BOOL CHttpFile::QueryInfo(DWORD dwInfoLevel, CString& str, LPDWORD lpdwIndex) const {
+    str.Empty();
+    if (!m_hFile) return FALSE;
+    DWORD size = 256;
+    for (;;) {
+        std::string buf(size + 1, '\0');
+        DWORD index = lpdwIndex ? *lpdwIndex : 0;
+        if (::HttpQueryInfoA(m_hFile, dwInfoLevel, buf.data(), &size, &index)) {
+            if (lpdwIndex) *lpdwIndex = index;
+            str = CString(buf.c_str());
+            return TRUE;
+        }
+        if (::GetLastError() != ERROR_INSUFFICIENT_BUFFER) return FALSE;
+    }
+}
+
+CInternetSession::CInternetSession(LPCSTR pstrAgent, DWORD_PTR dwContext, DWORD dwAccessType,
+                                   LPCSTR pstrProxyName, LPCSTR pstrProxyBypass, DWORD dwFlags)
+    : m_dwContext(dwContext) {
+    if (!pstrAgent) pstrAgent = AfxGetAppName();
+    m_hSession = ::InternetOpenA(pstrAgent, dwAccessType, pstrProxyName, pstrProxyBypass, dwFlags);
+    if (!m_hSession) AfxThrowInternetException(dwContext);
+}
+
+CInternetSession::~CInternetSession() { Close(); }
+
+void CInternetSession::Close() {
+    if (m_hSession) ::InternetCloseHandle(m_hSession);
+    m_hSession = nullptr;
+}
+
+BOOL CInternetSession::SetOption(DWORD dwOption, DWORD dwValue, DWORD) {
+    return m_hSession && ::InternetSetOptionA(m_hSession, dwOption, &dwValue, sizeof dwValue);
+}
+
+CStdioFile* CInternetSession::OpenURL(LPCSTR pstrURL, DWORD_PTR dwContext, DWORD dwFlags,
+                                      LPCSTR pstrHeaders, DWORD dwHeadersLength) {
+    if (!m_hSession || !pstrURL) return nullptr;
+    bool http = _strnicmp(pstrURL, "http://", 7) == 0 || _strnicmp(pstrURL, "https://", 8) == 0;
+    bool ftp = _strnicmp(pstrURL, "ftp://", 6) == 0;
+    if (!http && !ftp) return nullptr;
+    if (pstrHeaders && dwHeadersLength == 0) dwHeadersLength = (DWORD)-1;
+    HINTERNET h = ::InternetOpenUrlA(m_hSession, pstrURL, pstrHeaders, pstrHeaders ? dwHeadersLength : 0,
+                                     dwFlags, dwContext);
+    if (!h) AfxThrowInternetException(dwContext);
+    if (http) return new CHttpFile(h, this, pstrURL, dwContext);
+    return new CInternetFile(h, this, pstrURL, dwContext);
+}

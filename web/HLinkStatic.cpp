@@ -1,0 +1,150 @@
+// The hyperlink control.
+#include "web/HLinkStatic.h"
+
+#include <shellapi.h>
+#include <string.h>
+
+#include "resource.h"
+#include "web/HLinkSheet.h"
+#include "web/WebLogic.h"
+
+IMPLEMENT_DYNAMIC(CHLinkStatic, CStatic)
+
+BEGIN_MESSAGE_MAP(CHLinkStatic, CStatic)
+    ON_WM_CTLCOLOR_REFLECT()
+    ON_WM_SETCURSOR()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_HLINK_OPEN, OnOpen)
+    ON_COMMAND(ID_HLINK_COPYSHORTCUT, OnCopyShortcut)
+    ON_COMMAND(ID_HLINK_PROPERTIES, OnProperties)
+END_MESSAGE_MAP()
+
+CHLinkStatic::CHLinkStatic() {
+    m_hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32649));  // IDC_HAND
+    if (!m_hCursor) m_hCursor = ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDC_CUR_HAND));
+}
+
+BOOL CHLinkStatic::Open() {
+    // Anything but a web page or a mail address could run a program: it fails like a failed open.
+    if (!verbix::IsOpenableLinkAddress(m_strAddress.GetString())) return FALSE;
+    CWaitCursor wait;
+    CWnd* parent = GetParent();
+    HINSTANCE result = ::ShellExecuteA(parent ? parent->m_hWnd : nullptr, "open", m_strAddress,
+                                       nullptr, nullptr, SW_SHOW);
+    return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+HBRUSH CHLinkStatic::CtlColor(CDC* pDC, UINT) {
+    DWORD style = GetStyle();
+    if (!(style & SS_NOTIFY)) ModifyStyle(0, SS_NOTIFY);
+    // Icons, frames and the like keep their own look.
+    if ((style & SS_TYPEMASK) > SS_RIGHT) return nullptr;
+    if (!m_fontUnderline.m_hObject) {
+        HFONT current = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+        LOGFONTA lf{};
+        if (!current || !::GetObjectA(current, sizeof lf, &lf))
+            ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+        lf.lfUnderline = TRUE;
+        m_fontUnderline.CreateFontIndirect(&lf);
+        // The static also draws with its own font, which some systems select after asking
+        // for the colours: make that the underlined one too.
+        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontUnderline.m_hObject), FALSE);
+    }
+    pDC->SelectObject(&m_fontUnderline);
+    pDC->SetTextColor(m_nState == 2 ? m_clrHighlight : m_nState == 1 ? m_clrVisited : m_clrUnvisited);
+    pDC->SetBkMode(TRANSPARENT);
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+}
+
+void CHLinkStatic::HighlightOn() {
+    if (m_nState == 2) return;
+    m_nSavedState = m_nState;
+    m_nState = 2;
+    Invalidate();
+}
+
+void CHLinkStatic::HighlightOff() {
+    if (m_nState != 2) return;
+    m_nState = m_nSavedState;
+    Invalidate();
+}
+
+void CHLinkStatic::OnMouseMove(UINT, CPoint point) {
+    if (m_bTrackHover) {
+        CRect client;
+        GetClientRect(&client);
+        if (client.PtInRect(point)) {
+            if (m_nState != 2) {
+                SetCapture();
+                HighlightOn();
+            }
+        } else if (m_nState == 2) {
+            HighlightOff();
+            ::ReleaseCapture();
+        }
+    }
+    Default();
+}
+
+BOOL CHLinkStatic::OnSetCursor(CWnd*, UINT, UINT) {
+    if (m_bShowingMenu) return static_cast<BOOL>(Default());
+    ::SetCursor(m_hCursor);
+    return TRUE;
+}
+
+// Open runs after the click has finished.
+void CHLinkStatic::OnLButtonDown(UINT, CPoint) { PostMessage(WM_COMMAND, ID_HLINK_OPEN); }
+
+void CHLinkStatic::OnOpen() {
+    if (Open()) {
+        m_nState = 1;
+        m_nSavedState = 1;
+        Invalidate();
+    }
+}
+
+void CHLinkStatic::OnContextMenu(CWnd*, CPoint pos) {
+    if (!m_bContextMenu) return;
+    HighlightOff();
+    ::ReleaseCapture();
+    if (pos.x == -1 && pos.y == -1) {
+        CPoint origin(0, 0);
+        ClientToScreen(&origin);
+        pos = CPoint(origin.x + 5, origin.y + 5);
+    }
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_HLINKMENU)) return;
+    if (CMenu* popup = menu.GetSubMenu(0)) {
+        m_bShowingMenu = TRUE;
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, pos.x, pos.y, this);
+        m_bShowingMenu = FALSE;
+    }
+    menu.DestroyMenu();
+}
+
+void CHLinkStatic::OnCopyShortcut() {
+    if (!::OpenClipboard(m_hWnd)) return;
+    const size_t length = static_cast<size_t>(m_strAddress.GetLength());
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, length + 1);
+    if (memory) {
+        if (void* p = ::GlobalLock(memory)) {
+            memcpy(p, m_strAddress.GetString(), length + 1);
+            ::GlobalUnlock(memory);
+            ::EmptyClipboard();
+            if (!::SetClipboardData(CF_TEXT, memory)) ::GlobalFree(memory);
+        } else {
+            ::GlobalFree(memory);
+        }
+    }
+    ::CloseClipboard();
+}
+
+// The link's property sheet, "Properties", without the Apply button.
+void CHLinkStatic::OnProperties() {
+    CHLinkSheet sheet(IDS_HLINK_PROPERTIES, GetParent());
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.m_page.m_pLink = this;
+    sheet.DoModal();
+}
