@@ -18,5 +18,5 @@ if(VERBIX_SOURCES AND TARGET classlib)
   target_include_directories(verbix PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR})
   target_link_libraries(verbix PRIVATE verbix_objs)
   # The entry point lives in the class library; pull it in before the run-time asks for it.
-  target_link_options(verbix PRIVATE ${VERBIX_STATIC_LINK} -Wl,--undefined=_WinMain@16 -s)
+  target_link_options(verbix PRIVATE ${VERBIX_STATIC_LINK} ${VERBIX_MODULE_LINK} -Wl,--undefined=_WinMain@16 -s)
 endif()

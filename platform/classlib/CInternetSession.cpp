@@ -5,6 +5,50 @@
 
 #include <string.h>
 
+namespace {
+
+// WinInet is loaded with the first session: linking it would load it, and the many libraries
+// it needs, at every start of the program, which seldom goes on line.
+struct WinInetApi {
+    decltype(&::InternetOpenA) OpenA;
+    decltype(&::InternetOpenUrlA) OpenUrlA;
+    decltype(&::InternetReadFile) ReadFile;
+    decltype(&::InternetCloseHandle) CloseHandle;
+    decltype(&::InternetSetOptionA) SetOptionA;
+    decltype(&::HttpQueryInfoA) HttpQueryInfoA;
+};
+
+template <typename Fn>
+bool Bind(HMODULE lib, Fn& fn, const char* name) {
+    fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(lib, name)));
+    return fn != nullptr;
+}
+
+// The library, loaded once and kept for the life of the process; null when it is missing.
+HMODULE WinInetModule() {
+    static const HMODULE lib = ::LoadLibraryA("WININET.DLL");
+    return lib;
+}
+
+// The bound functions, or null when the library or one of them is missing. Every handle comes
+// from a session, so the functions are there wherever a handle is.
+const WinInetApi* WinInet() {
+    static const WinInetApi* api = []() -> const WinInetApi* {
+        static WinInetApi w;
+        HMODULE lib = WinInetModule();
+        if (!lib) return nullptr;
+        bool ok = Bind(lib, w.OpenA, "InternetOpenA") && Bind(lib, w.OpenUrlA, "InternetOpenUrlA") &&
+                  Bind(lib, w.ReadFile, "InternetReadFile") &&
+                  Bind(lib, w.CloseHandle, "InternetCloseHandle") &&
+                  Bind(lib, w.SetOptionA, "InternetSetOptionA") &&
+                  Bind(lib, w.HttpQueryInfoA, "HttpQueryInfoA");
+        return ok ? &w : nullptr;
+    }();
+    return api;
+}
+
+}  // namespace
+
 IMPLEMENT_DYNAMIC(CInternetException, CException)
 IMPLEMENT_DYNAMIC(CInternetFile, CStdioFile)
 IMPLEMENT_DYNAMIC(CHttpFile, CInternetFile)
@@ -14,7 +58,9 @@ BOOL CInternetException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT 
     if (pnHelpContext) *pnHelpContext = 0;
     if (!lpszError || nMaxError == 0) return FALSE;
     *lpszError = '\0';
-    HMODULE wininet = ::GetModuleHandleA("wininet.dll");
+    // The texts of WinInet's errors are in its library, also for an error raised before any
+    // session was opened.
+    HMODULE wininet = WinInetModule();
     DWORD n = ::FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM |
                                    FORMAT_MESSAGE_IGNORE_INSERTS,
                                wininet, m_dwError, 0, lpszError, nMaxError, nullptr);
@@ -40,7 +86,7 @@ CInternetFile::~CInternetFile() { Abort(); }
 UINT CInternetFile::Read(void* lpBuf, UINT nCount) {
     DWORD read = 0;
     if (!m_hFile) return 0;
-    if (!::InternetReadFile(m_hFile, lpBuf, nCount, &read)) AfxThrowInternetException(m_dwContext);
+    if (!WinInet()->ReadFile(m_hFile, lpBuf, nCount, &read)) AfxThrowInternetException(m_dwContext);
     return read;
 }
 
@@ -50,18 +96,18 @@ void CInternetFile::Close() {
     if (m_hFile) {
         HINTERNET h = m_hFile;
         m_hFile = nullptr;
-        if (!::InternetCloseHandle(h)) AfxThrowInternetException(m_dwContext);
+        if (!WinInet()->CloseHandle(h)) AfxThrowInternetException(m_dwContext);
     }
 }
 
 void CInternetFile::Abort() {
-    if (m_hFile) ::InternetCloseHandle(m_hFile);
+    if (m_hFile) WinInet()->CloseHandle(m_hFile);
     m_hFile = nullptr;
 }
 
 BOOL CHttpFile::QueryInfoStatusCode(DWORD& dwStatusCode) const {
     DWORD size = sizeof dwStatusCode;
-    return m_hFile && ::HttpQueryInfoA(m_hFile, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER,
+    return m_hFile && WinInet()->HttpQueryInfoA(m_hFile, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER,
                                        &dwStatusCode, &size, nullptr);
 }
 
@@ -72,7 +118,7 @@ BOOL CHttpFile::QueryInfo(DWORD dwInfoLevel, CString& str, LPDWORD lpdwIndex) co
     for (;;) {
         std::string buf(size + 1, '\0');
         DWORD index = lpdwIndex ? *lpdwIndex : 0;
-        if (::HttpQueryInfoA(m_hFile, dwInfoLevel, buf.data(), &size, &index)) {
+        if (WinInet()->HttpQueryInfoA(m_hFile, dwInfoLevel, buf.data(), &size, &index)) {
             if (lpdwIndex) *lpdwIndex = index;
             str = CString(buf.c_str());
             return TRUE;
@@ -85,19 +131,20 @@ CInternetSession::CInternetSession(LPCSTR pstrAgent, DWORD_PTR dwContext, DWORD 
                                    LPCSTR pstrProxyName, LPCSTR pstrProxyBypass, DWORD dwFlags)
     : m_dwContext(dwContext) {
     if (!pstrAgent) pstrAgent = AfxGetAppName();
-    m_hSession = ::InternetOpenA(pstrAgent, dwAccessType, pstrProxyName, pstrProxyBypass, dwFlags);
+    if (!WinInet()) AfxThrowInternetException(dwContext, ERROR_MOD_NOT_FOUND);
+    m_hSession = WinInet()->OpenA(pstrAgent, dwAccessType, pstrProxyName, pstrProxyBypass, dwFlags);
     if (!m_hSession) AfxThrowInternetException(dwContext);
 }
 
 CInternetSession::~CInternetSession() { Close(); }
 
 void CInternetSession::Close() {
-    if (m_hSession) ::InternetCloseHandle(m_hSession);
+    if (m_hSession) WinInet()->CloseHandle(m_hSession);
     m_hSession = nullptr;
 }
 
 BOOL CInternetSession::SetOption(DWORD dwOption, DWORD dwValue, DWORD) {
-    return m_hSession && ::InternetSetOptionA(m_hSession, dwOption, &dwValue, sizeof dwValue);
+    return m_hSession && WinInet()->SetOptionA(m_hSession, dwOption, &dwValue, sizeof dwValue);
 }
 
 CStdioFile* CInternetSession::OpenURL(LPCSTR pstrURL, DWORD_PTR dwContext, DWORD dwFlags,
@@ -107,7 +154,7 @@ CStdioFile* CInternetSession::OpenURL(LPCSTR pstrURL, DWORD_PTR dwContext, DWORD
     bool ftp = _strnicmp(pstrURL, "ftp://", 6) == 0;
     if (!http && !ftp) return nullptr;
     if (pstrHeaders && dwHeadersLength == 0) dwHeadersLength = (DWORD)-1;
-    HINTERNET h = ::InternetOpenUrlA(m_hSession, pstrURL, pstrHeaders, pstrHeaders ? dwHeadersLength : 0,
+    HINTERNET h = WinInet()->OpenUrlA(m_hSession, pstrURL, pstrHeaders, pstrHeaders ? dwHeadersLength : 0,
                                      dwFlags, dwContext);
     if (!h) AfxThrowInternetException(dwContext);
     if (http) return new CHttpFile(h, this, pstrURL, dwContext);

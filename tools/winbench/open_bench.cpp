@@ -71,7 +71,9 @@ double TimeOpen(const std::string& commandLine, const char* frameClass, size_t l
         HWND frame = FindTopLevel(anyProcess ? 0 : p.Id(), frameClass, nullptr);
         HWND edit = frame ? FindEditor(frame) : nullptr;
         DWORD_PTR n = 0;
-        if (edit && SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) &&
+        // Asked in Unicode: the ANSI form of the question makes the system fetch the whole
+        // text to count its bytes, some 20 ms a megabyte that the raw figures do not contain.
+        if (edit && SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) &&
             n >= length) {
             result = NowMs() - t0;
             break;
@@ -119,7 +121,7 @@ int main(int argc, char** argv) {
         std::string text = MakeText(mb << 20);
         std::string path = dir / ("bench" + std::to_string(mb) + ".txt");
         WriteFileBytes(path, text);
-        int runs = mb == 1 ? 3 : 1;
+        int runs = mb == 1 ? 5 : 1;
         double raw1 = -1, raw2 = -1, ed = -1, np = -1;
         for (int i = 0; i < runs; ++i) {
             raw1 = Better(raw1, RawStreamIn("riched32.dll", "RICHEDIT", text));
