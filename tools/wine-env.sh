@@ -27,6 +27,13 @@ wine_env_prefix() {
       >/dev/null 2>&1 || true
     wineserver -w
   fi
+  # Wine draws the caption buttons with glyphs of its Marlett font, which it does not find in
+  # its own font folder here: without it they show as "0 1 r". A copy in the prefix's font
+  # folder is found.
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  if [ -f /usr/share/wine/fonts/marlett.ttf ] && [ -d "$fonts" ] && [ ! -f "$fonts/marlett.ttf" ]; then
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+  fi
 }
 
 # Test set-up of the prefix: a persistent wineserver (started before anything else, so that
