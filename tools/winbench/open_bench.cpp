@@ -117,22 +117,27 @@ int main(int argc, char** argv) {
     char windows[MAX_PATH];
     GetWindowsDirectoryA(windows, MAX_PATH);
     std::string notepad = "\"" + JoinPath(windows, "notepad.exe") + "\"";
+    // The same file opened by the least program that can (from the process start too).
+    std::string rawProgram = "\"" + ProgramPath("raw_open.exe") + "\"";
     for (size_t mb : sizes) {
         std::string text = MakeText(mb << 20);
         std::string path = dir / ("bench" + std::to_string(mb) + ".txt");
         WriteFileBytes(path, text);
         int runs = mb == 1 ? 5 : 1;
-        double raw1 = -1, raw2 = -1, ed = -1, np = -1;
+        double raw1 = -1, raw2 = -1, ed = -1, np = -1, rp = -1;
         for (int i = 0; i < runs; ++i) {
             raw1 = Better(raw1, RawStreamIn("riched32.dll", "RICHEDIT", text));
             raw2 = Better(raw2, RawStreamIn("riched20.dll", "RichEdit20A", text));
             QuietProfile();
             ed = Better(ed, TimeOpen(verbix + " \"" + path + "\"", "VerbixNewClass", text.size()));
             np = Better(np, TimeOpen(notepad + " \"" + path + "\"", "Notepad", text.size(), true));
+            rp = Better(rp, TimeOpen(rawProgram + " \"" + path + "\"", "RawOpenFrame", text.size()));
         }
         printf("open %zu MB: verbix %.0f ms, raw RICHEDIT stream-in %.0f ms (ratio %.2f), raw "
                "RichEdit20A %.0f ms, system notepad %.0f ms\n",
                mb, ed, raw1, ed / raw1, raw2, np);
+        printf("open %zu MB, from the process start: verbix %.0f ms, least program %.0f ms "
+               "(ratio %.2f)\n", mb, ed, rp, ed / rp);
         fflush(stdout);
     }
     double start = -1, npStart = -1;

@@ -1,0 +1,70 @@
+// The least a program can do to open a text file in the rich edit control: start, make a
+// window with the control, stream the file in and show it. open_bench.exe times it from the
+// process start, as it times the editor, so that the two figures contain the same costs of
+// starting a program and making its first windows.
+#include <windows.h>
+#include <richedit.h>
+
+#include <string.h>
+
+namespace {
+
+DWORD CALLBACK ReadFileIn(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* got) {
+    DWORD n = 0;
+    BOOL ok = ReadFile(reinterpret_cast<HANDLE>(cookie), buffer, static_cast<DWORD>(wanted), &n,
+                       nullptr);
+    *got = static_cast<LONG>(n);
+    return ok ? 0 : 1;
+}
+
+LRESULT CALLBACK FrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_SIZE) {
+        if (HWND edit = GetWindow(w, GW_CHILD))
+            MoveWindow(edit, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
+        return 0;
+    }
+    if (msg == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(w, msg, wp, lp);
+}
+
+}  // namespace
+
+// The command line is the file's path, quoted or not.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
+    LoadLibraryA("riched32.dll");
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = FrameProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpszClassName = "RawOpenFrame";
+    RegisterClassA(&wc);
+    HWND frame = CreateWindowExA(0, "RawOpenFrame", "raw open", WS_OVERLAPPEDWINDOW, 0, 0, 800,
+                                 600, nullptr, nullptr, instance, nullptr);
+    RECT client;
+    GetClientRect(frame, &client);
+    HWND edit = CreateWindowExA(0, "RICHEDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE |
+                                WS_VSCROLL | WS_HSCROLL, 0, 0, client.right, client.bottom,
+                                frame, nullptr, instance, nullptr);
+    SendMessageA(edit, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+    char path[MAX_PATH];
+    lstrcpynA(path, cmdLine[0] == '"' ? cmdLine + 1 : cmdLine, MAX_PATH);
+    if (char* quote = strchr(path, '"')) *quote = '\0';
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                              nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        EDITSTREAM es{reinterpret_cast<DWORD_PTR>(file), 0, ReadFileIn};
+        SendMessageA(edit, EM_STREAMIN, SF_TEXT, reinterpret_cast<LPARAM>(&es));
+        CloseHandle(file);
+    }
+    ShowWindow(frame, show);
+    UpdateWindow(frame);
+    MSG m;
+    while (GetMessageA(&m, nullptr, 0, 0) > 0) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+    return 0;
+}
