@@ -295,8 +295,12 @@ void CDocument::OnFileSave() { DoFileSave(); }
 void CDocument::OnFileSaveAs() { DoSave(nullptr); }
 
 // Mail is offered only where the system has a mail client (MAPI).
+// Whether simple MAPI is there is found out once per process: the profile read and the path
+// search took over a millisecond of every idle pass.
 void CDocument::OnUpdateFileSendMail(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(::GetProfileIntA("MAIL", "MAPI", 0) != 0 && ::SearchPathA(nullptr, "MAPI32.DLL", nullptr, 0, nullptr, nullptr) != 0);
+    static const BOOL available = ::GetProfileIntA("MAIL", "MAPI", 0) != 0 &&
+                                  ::SearchPathA(nullptr, "MAPI32.DLL", nullptr, 0, nullptr, nullptr) != 0;
+    pCmdUI->Enable(available);
 }
 
 // Sends the document as a mail attachment through the system's simple MAPI.
