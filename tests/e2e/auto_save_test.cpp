@@ -53,17 +53,6 @@ protected:
     // A box of the editor within ms, or null.
     HWND BoxWithin(DWORD ms) { return WaitForDialog(Editor().Id(), ms); }
 
-    // The editor's temporary files ("vbx*.tmp") in a folder.
-    static std::vector<std::string> EditorTempFiles(const std::string& folder) {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAA found;
-        HANDLE find = FindFirstFileA(JoinPath(folder, "vbx*.tmp").c_str(), &found);
-        if (find == INVALID_HANDLE_VALUE) return names;
-        do names.push_back(found.cFileName);
-        while (FindNextFileA(find, &found));
-        FindClose(find);
-        return names;
-    }
 
     bool Modified() { return Caption().find(" *") != std::string::npos; }
 

@@ -12,18 +12,6 @@ constexpr int kRecentFile2 = 57617;
 
 class DocumentSave : public EditorScenario {
 protected:
-    // The editor's temporary files ("vbx*.tmp") in a folder.
-    static std::vector<std::string> TempFilesIn(const std::string& folder) {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAA found;
-        HANDLE find = FindFirstFileA(JoinPath(folder, "vbx*.tmp").c_str(), &found);
-        if (find == INVALID_HANDLE_VALUE) return names;
-        do names.push_back(found.cFileName);
-        while (FindNextFileA(find, &found));
-        FindClose(find);
-        return names;
-    }
-
     static std::string SystemTempDir() {
         char temp[MAX_PATH];
         DWORD n = GetTempPathA(MAX_PATH, temp);
@@ -49,14 +37,14 @@ TEST_F(DocumentSave, SaveKeepsAttributesAndLeavesNoTemporaryFiles) {
     std::string path = InDir("hidden.txt");
     ASSERT_TRUE(WriteFileBytes(path, "text\n"));
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
-    const std::vector<std::string> tempBefore = TempFilesIn(SystemTempDir());
+    const std::vector<std::string> tempBefore = EditorTempFiles(SystemTempDir());
     OpenInEditor(path);
     Type("new ");
     Command(kFileSave);
     EXPECT_EQ(ReadFileBytes(path), "new text\n");
     EXPECT_TRUE(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_HIDDEN);
-    EXPECT_TRUE(TempFilesIn(Dir()).empty());
-    EXPECT_EQ(TempFilesIn(SystemTempDir()), tempBefore);
+    EXPECT_TRUE(EditorTempFiles(Dir()).empty());
+    EXPECT_EQ(EditorTempFiles(SystemTempDir()), tempBefore);
     EXPECT_TRUE(CloseEditor());
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
@@ -157,7 +145,7 @@ TEST_F(DocumentSave, FullDiskReportsAndKeepsOriginal) {
     PressButton(box, IDOK);
     Sync();
     EXPECT_EQ(ReadFileBytes(path), "small\n");
-    EXPECT_TRUE(TempFilesIn(full).empty());
+    EXPECT_TRUE(EditorTempFiles(full).empty());
     EXPECT_TRUE(CloseEditor());
     DeleteFileA(path.c_str());
 }

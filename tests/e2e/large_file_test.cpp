@@ -30,14 +30,8 @@ std::string MakeText(size_t bytes, const std::string& lineEnd) {
 
 // The names of the editor's temporary files ("vbx*.tmp") in a folder.
 std::set<std::string> TempFilesIn(const std::string& folder) {
-    std::set<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA(JoinPath(folder, "vbx*.tmp").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do names.insert(found.cFileName);
-    while (FindNextFileA(find, &found));
-    FindClose(find);
-    return names;
+    const std::vector<std::string> names = EditorTempFiles(folder);
+    return std::set<std::string>(names.begin(), names.end());
 }
 
 std::string SystemTempFolder() {

@@ -106,15 +106,7 @@ public:
 
     // The jobs printed so far, oldest first.
     std::vector<PrintedJob> Jobs() const {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAA found;
-        HANDLE find = FindFirstFileA(JoinPath(folder_, "job-*.ps").c_str(), &found);
-        if (find != INVALID_HANDLE_VALUE) {
-            do names.push_back(found.cFileName);
-            while (FindNextFileA(find, &found));
-            FindClose(find);
-        }
-        std::sort(names.begin(), names.end());
+        const std::vector<std::string> names = FilesMatching(folder_, "job-*.ps");
         std::vector<PrintedJob> jobs;
         for (const std::string& name : names) {
             std::string stem = name.substr(0, name.size() - 3);

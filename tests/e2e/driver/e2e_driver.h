@@ -42,6 +42,10 @@ bool MakeDirs(const std::string& path);
 bool DeleteTree(const std::string& path);
 // Waits until path exists; false after timeoutMs.
 bool WaitForPath(const std::string& path, DWORD timeoutMs);
+// The names of the files in a folder that match a wildcard pattern, sorted.
+std::vector<std::string> FilesMatching(const std::string& folder, const std::string& pattern);
+// The editor's temporary files ("vbx*.tmp") in a folder, sorted.
+std::vector<std::string> EditorTempFiles(const std::string& folder);
 
 // A fresh, empty folder under the temporary folder, deleted with its contents at the end.
 class TempDir {

@@ -1,4 +1,5 @@
 // Driver: program locations, files, temporary folders and environment variables.
+#include <algorithm>
 #include <cctype>
 
 #include "e2e_driver.h"
@@ -103,6 +104,22 @@ void DeleteTreeOnce(const std::string& path) {
     RemoveDirectoryA(path.c_str());
 }
 }  // namespace
+
+std::vector<std::string> FilesMatching(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA(JoinPath(folder, pattern).c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do names.push_back(found.cFileName);
+    while (FindNextFileA(find, &found));
+    FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> EditorTempFiles(const std::string& folder) {
+    return FilesMatching(folder, "vbx*.tmp");
+}
 
 bool DeleteTree(const std::string& path) {
     for (int attempt = 0; attempt < 50; ++attempt) {
