@@ -10,6 +10,8 @@
 #include "resource.h"
 #include "shell/Shortcuts.h"
 
+#include <vector>
+
 namespace {
 
 // The running main frame's bars and position, whichever kind of frame this run has.
@@ -141,10 +143,24 @@ verbix::OptionValues CopyOut(const COptionsPropertySheet& sheet) {
 
 // On top of every window, or back among the others. The system keeps a window topmost when it
 // is only moved to the bottom, so it is taken out of the topmost band first.
+// Some systems keep a popup the frame owns that lies above it in the z-order (the hidden scroll
+// tip) above it whatever is asked, and then leave the frame among the normal windows. Those
+// popups are let go while the frame goes on top and owned again after; they are on top already.
+void PutOnTopPastOwnedPopups(HWND frame, UINT flags) {
+    std::vector<HWND> owned;
+    for (HWND w = GetTopWindow(nullptr); w && w != frame; w = GetWindow(w, GW_HWNDNEXT))
+        if (GetWindow(w, GW_OWNER) == frame) owned.push_back(w);
+    for (HWND w : owned) SetWindowLongPtrA(w, GWLP_HWNDPARENT, 0);
+    ::SetWindowPos(frame, HWND_TOPMOST, 0, 0, 0, 0, flags);
+    for (HWND w : owned) SetWindowLongPtrA(w, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(frame));
+}
+
 void SetTopMost(CWnd* pMain, bool on) {
     if (!pMain || !pMain->GetSafeHwnd()) return;
     if (on) {
-        pMain->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+        const UINT flags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
+        pMain->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, flags);
+        if (!(pMain->GetExStyle() & WS_EX_TOPMOST)) PutOnTopPastOwnedPopups(pMain->GetSafeHwnd(), flags);
         return;
     }
     pMain->SetRedraw(FALSE);

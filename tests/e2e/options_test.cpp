@@ -270,6 +270,7 @@ TEST_F(Options, AlwaysOnTopAndSingleInstanceApplyAtOnce) {
         ASSERT_NE(sheet, nullptr);
         HWND tree = Tree(sheet);
         Click(tree, Item(tree, "Always on Top"));
+        EXPECT_EQ(Image(tree, "Always on Top"), on ? 1 : 0);
         EXPECT_FALSE(PressOk(sheet));
         EXPECT_EQ((GetWindowLongA(Frame(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, on);
         std::vector<std::string> after = ProfileValues();
