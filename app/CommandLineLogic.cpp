@@ -3,14 +3,14 @@
 namespace verbix {
 
 std::string FileNameFromCommandTail(const std::string& tail) {
-    // Scan from the end for the last character that starts a switch.
+    // The last character that starts a switch. A dash or slash inside double quotes is part of
+    // a name ("foo - Copy.txt" as the shell passes it), not a switch.
     size_t start = std::string::npos;
-    for (size_t i = tail.size(); i-- > 0;) {
+    bool quoted = false;
+    for (size_t i = 0; i < tail.size(); ++i) {
         char c = tail[i];
-        if ((c == '-' || c == '/') && (i == 0 || tail[i - 1] == ' ')) {
-            start = i;
-            break;
-        }
+        if (c == '"') quoted = !quoted;
+        else if (!quoted && (c == '-' || c == '/') && (i == 0 || tail[i - 1] == ' ')) start = i;
     }
     if (start == std::string::npos) return tail;
     size_t pos = tail.find(' ', start);

@@ -15,17 +15,25 @@ constexpr UINT kEmGetLineCount = 0x00BA;  // EM_GETLINECOUNT
 
 class EditorStart : public EditorScenario {};
 
-// A name with blanks, given with and without quotes, opens the same file.
+// A name with blanks, given with and without quotes, opens the same file; in quotes, a dash
+// after a blank (the shell's "- Copy" names) is part of the name.
 TEST_F(EditorStart, QuotedAndUnquotedNamesWithBlanksOpenTheSameFile) {
     ASSERT_TRUE(MakeDirs(InDir("dir with blank")));
     std::string path = InDir("dir with blank\\a b.txt");
+    std::string copy = InDir("dir with blank\\a b - Copy.txt");
     ASSERT_TRUE(WriteFileBytes(path, "hello\r\nworld"));
-    for (const std::string& args : {"\"" + path + "\"", path}) {
-        SCOPED_TRACE(args);
-        ASSERT_TRUE(StartEditor(args));
+    ASSERT_TRUE(WriteFileBytes(copy, "copy"));
+    struct Case { std::string args, text, name; } cases[] = {
+        {"\"" + path + "\"", "hello\r\nworld", "a b.txt"},
+        {path, "hello\r\nworld", "a b.txt"},
+        {"\"" + copy + "\"", "copy", "a b - Copy.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        ASSERT_TRUE(StartEditor(c.args));
         Sync();
-        EXPECT_EQ(Text(), "hello\r\nworld");
-        EXPECT_NE(Caption().find("a b.txt"), std::string::npos) << Caption();
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_NE(Caption().find(c.name), std::string::npos) << Caption();
         EXPECT_TRUE(CloseEditor());
     }
 }

@@ -16,6 +16,11 @@ TEST(CommandTail, FileNameAfterLastSwitch) {
         {"C:\\a-b\\c/d.txt", "C:\\a-b\\c/d.txt"},                        // not after a blank
         {"/p C:\\a.txt /s C:\\b c.txt", "C:\\b c.txt"},                  // last switch wins
         {"", ""},
+        // Inside quotes a dash or slash after a blank belongs to the name.
+        {"\"C:\\Docs\\foo - Copy.txt\"", "\"C:\\Docs\\foo - Copy.txt\""},
+        {"/p \"C:\\a /b.txt\"", "\"C:\\a /b.txt\""},
+        {"\"C:\\a - b.txt\" /s C:\\c.txt", "C:\\c.txt"},
+        {"C:\\foo - Copy.txt", "Copy.txt"},                             // unquoted: a switch
     };
     for (const auto& c : cases) EXPECT_EQ(FileNameFromCommandTail(c.tail), c.name) << c.tail;
 }
