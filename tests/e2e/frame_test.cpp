@@ -653,6 +653,37 @@ TEST_F(Frames, SdiDropCancelledAtTheSavePrompt) {
     EXPECT_EQ(Caption(), "first.txt * - Verbix");
 }
 
+// Unsaved changes survive a drop that does not replace them: the file already open comes to
+// the front without a question, and a file that fails after "No" leaves the text unsaved.
+TEST_F(Frames, SdiDropKeepsChangesThatWereNotReplaced) {
+    const std::string first = MakeFile("first.txt");
+    OpenInEditor(first);
+    TouchText();
+    ASSERT_TRUE(DropFiles(Frame(), {first}));
+    Sync();
+    EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
+    EXPECT_EQ(Caption(), "first.txt * - Verbix");
+
+    const std::string locked = MakeFile("locked.txt", "L\r\n");
+    HANDLE hold = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(DropFiles(Frame(), {locked}));
+    HWND box = Box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(ReadDialog(box).text.find("first.txt"), std::string::npos);
+    PressButton(box, IDNO);
+    ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
+    box = Box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ReadDialog(box).text, "Could not open the file " + locked);
+    PressButton(box, IDOK);
+    ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
+    CloseHandle(hold);
+    Sync();
+    EXPECT_EQ(Text(), "text\r\n");
+    EXPECT_EQ(Caption(), "first.txt * - Verbix");
+}
+
 TEST_F(Frames, MdiDropsOpenAChildEach) {
     ASSERT_TRUE(SetSetting("General", "UseMDI", 1));
     ASSERT_TRUE(SetSetting("General", "StartWithEmpty", 0));
