@@ -96,7 +96,9 @@ BOOL CSafeFileWriter::Commit() {
         return FALSE;
     }
     if (!ReplaceTarget()) {
-        Discard();
+        // With the target gone, the temporary file holds the only copy of the text on disk.
+        if (m_bTargetExisted && !FileExists(m_target)) m_temp.clear();
+        else Discard();
         return FALSE;
     }
     m_temp.clear();

@@ -111,7 +111,7 @@ struct FrameBars {
         bar->SetFlat(f.m_wndToolBar.m_bFlat);
         CRect client;
         f.m_pFullScreenWnd->GetClientRect(&client);
-        f.m_pFullScreenWnd->ClientToScreen(&client);
+        f.ClientToScreen(&client);
         f.m_pFullScreenBar = bar;
         f.FloatControlBar(bar, CPoint(client.right - 70, client.top + 10), CBRS_ALIGN_TOP);
     }

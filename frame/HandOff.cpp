@@ -30,7 +30,6 @@ BOOL OpenHandedOverFile(CWnd* pFrame, LPARAM lParam) {
     std::string name;
     if (!verbix::TakeHandedOverName(static_cast<const char*>(data->lpData), data->cbData, name))
         return FALSE;
-    if (!IsRegularFile(name)) return FALSE;
-    AfxGetApp()->OpenDocumentFile(name.c_str());
+    if (IsRegularFile(name)) AfxGetApp()->OpenDocumentFile(name.c_str());
     return TRUE;
 }

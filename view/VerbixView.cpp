@@ -344,7 +344,8 @@ void CVerbixView::OnLink(NMHDR* pNotify, LRESULT* pResult) {
     case WM_LBUTTONDOWN: {
         LONG start = link->chrg.cpMin, end = link->chrg.cpMax;
         if (end <= start) break;
-        std::vector<char> text(static_cast<size_t>(end - start + 1));
+        // The range counts characters; a double-byte character takes two bytes of the text.
+        std::vector<char> text(2 * static_cast<size_t>(end - start) + 1);
         TEXTRANGEA range{{start, end}, text.data()};
         SendMessage(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
         CWnd* main = AfxGetMainWnd();

@@ -84,10 +84,11 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     return TRUE;
 }
 
-// FWS_ADDTOTITLE implies the document title first on this system.
+// FWS_ADDTOTITLE implies the document title first on Windows 4.0 and later; older systems
+// put the program's name first.
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     if (!cs.lpszClass) cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW), (HBRUSH)(COLOR_WINDOW + 1));
-    if (cs.style & FWS_ADDTOTITLE) cs.style |= FWS_PREFIXTITLE;
+    if ((cs.style & FWS_ADDTOTITLE) && LOBYTE(LOWORD(::GetVersion())) >= 4) cs.style |= FWS_PREFIXTITLE;
     return TRUE;
 }
 

@@ -338,6 +338,18 @@ TEST_F(Frames, MdiCaptionIgnoresTheSdiOptions) {
     EXPECT_EQ(WindowText(ActiveChild()), path);
 }
 
+// Before Windows 4.0 the caption puts the program's name first, whatever TitlePrefix says.
+TEST_F(Frames, CaptionOnOldSystemsPutsTheProgramFirst) {
+    const std::string path = MakeFile("notes.txt");
+    ASSERT_TRUE(RegSetString(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\verbix.exe", "Version", "nt351"));
+    for (DWORD mdi : {0u, 1u}) {
+        ASSERT_TRUE(SetSetting("General", "UseMDI", mdi));
+        OpenInEditor(path);
+        EXPECT_EQ(Caption(), "Verbix - notes.txt") << mdi;
+        ASSERT_TRUE(CloseEditor());
+    }
+}
+
 // ------------------------------------------------------------------------- placement
 
 TEST_F(Frames, PlacementKeptAcrossRuns) {

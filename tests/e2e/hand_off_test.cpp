@@ -65,8 +65,8 @@ TEST_F(HandOff, MinimizedRunningInstanceIsRestoredAndOpensTheFile) {
     EXPECT_NE(Caption().find("b.txt"), std::string::npos) << Caption();
 }
 
-// In the tray: a handed-over file brings the frame back and the icon goes; a start without a
-// file shows the frame but leaves the icon and the tray state.
+// In the tray: a handed-over name brings the frame back and the icon goes, also when it opens
+// nothing; a start without a file shows the frame but leaves the icon and the tray state.
 TEST_F(HandOff, FrameInTheTrayComesBack) {
     ASSERT_TRUE(SetSetting("General", "MinimizeToTray", 1));
     OpenInEditor(MakeFile("a.txt", "first file"));
@@ -82,6 +82,16 @@ TEST_F(HandOff, FrameInTheTrayComesBack) {
     EXPECT_EQ(Text(), "second file");
     EXPECT_TRUE(IsWindowVisible(Frame()));
     EXPECT_FALSE(IsIconic(Frame()));
+    for (int i = 0; i < 50 && TrayIconExists(Frame()); ++i) Sleep(100);
+    EXPECT_FALSE(TrayIconExists(Frame()));
+
+    // A name that opens nothing brings the frame back all the same.
+    ASSERT_TRUE(hideInTray());
+    Process& missing = StartSecond("\"" + InDir("missing.txt") + "\"");
+    EXPECT_TRUE(EndsWithoutWindow(missing));
+    Sync();
+    EXPECT_EQ(Text(), "second file");
+    EXPECT_TRUE(IsWindowVisible(Frame()));
     for (int i = 0; i < 50 && TrayIconExists(Frame()); ++i) Sleep(100);
     EXPECT_FALSE(TrayIconExists(Frame()));
 

@@ -411,9 +411,13 @@ TEST_F(Options, SavePageChecksTheMinutes) {
         SyncWith(sheet);
         EXPECT_EQ(WindowText(minutes), expected);
     }
-    for (const char* bad : {"0", "61", "x"}) {
+    for (const std::string bad : {"0", "61", "x"}) {
         SCOPED_TRACE(bad);
-        SendMessageA(minutes, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bad));
+        // Typed, a letter goes into the box like a digit; the check refuses it.
+        SendMessageA(minutes, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+        for (char c : bad) PostMessageA(minutes, WM_CHAR, static_cast<unsigned char>(c), 1);
+        SyncWith(sheet);
+        EXPECT_EQ(WindowText(minutes), bad);
         PostMessageA(sheet, PSM_SETCURSEL, 3, 0);
         HWND box = OtherDialog({sheet});
         ASSERT_NE(box, nullptr);
