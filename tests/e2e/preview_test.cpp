@@ -332,6 +332,11 @@ TEST_F(Preview, SelectionAndMdi) {
     EXPECT_TRUE(ButtonShows(kNumPage, kOnePageImage));
     EXPECT_TRUE(Enabled(kNumPage));
     ExpectStatus("Page 1 of 1");
+    // The child behind the preview is no active editing view: its position panes go blank.
+    Sync();
+    HWND status = GetDlgItem(Frame(), 59393);
+    ASSERT_NE(status, nullptr);
+    for (int pane = 1; pane <= 4; ++pane) EXPECT_EQ(StatusPaneText(status, pane), "") << pane;
     Command(kClose);
     EXPECT_TRUE(IsWindowVisible(FindChild(Frame(), "MDIClient")));
     EXPECT_EQ(Text(), Lines(200));
