@@ -70,6 +70,9 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* p
         pParent->OnSetPreviewMode(FALSE, pState);
         return FALSE;
     }
+    // The preview shows the print view's document: the frame's caption and the tray tip keep
+    // its title. The document's own list of views does not take it.
+    pView->m_pDocument = pPrintView->GetDocument();
     pParent->SetActiveView(pView);
     pView->SetFocus();
     pBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);

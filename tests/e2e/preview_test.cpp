@@ -316,6 +316,19 @@ TEST_F(Preview, PrintFromPreview) {
 }
 
 // A selection is previewed alone; in MDI the preview stands in for the documents' area.
+// An automatic save during the preview takes the mark off the caption, which keeps the name.
+TEST_F(Preview, CaptionKeepsTheNameWhenTheTitleChanges) {
+    ASSERT_TRUE(SetSetting("Save", "AutoSave", 1));
+    ASSERT_TRUE(SetSetting("Save", "AutoSaveTime", 0));
+    OpenLines(5);
+    Type("x");
+    ASSERT_NE(OpenPreview(), nullptr);
+    for (int i = 0; i < 50 && Caption() != "preview.txt - Verbix"; ++i) Sleep(100);
+    EXPECT_EQ(Caption(), "preview.txt - Verbix");
+    Command(kClose);
+    EXPECT_EQ(Caption(), "preview.txt - Verbix");
+}
+
 TEST_F(Preview, SelectionAndMdi) {
     ASSERT_TRUE(SetSetting("General", "UseMDI", 1));
     ASSERT_TRUE(SetSetting("Settings", "PreviewPages", 2));
