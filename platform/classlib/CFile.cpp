@@ -189,12 +189,13 @@ BOOL CFile::GetStatus(LPCSTR lpszFileName, CFileStatus& rStatus) {
     return TRUE;
 }
 
-// Writes the times that are not 0, then the attribute byte.
+// With a modification time, writes it and the other times that are not 0; then the attribute
+// byte. A modification time of 0 leaves every time as it is.
 void CFile::SetStatus(LPCSTR lpszFileName, const CFileStatus& status) {
     DWORD attr = ::GetFileAttributesA(lpszFileName);
     if (attr == INVALID_FILE_ATTRIBUTES) CFileException::ThrowOsError((LONG)::GetLastError(), lpszFileName);
     DWORD wanted = status.m_attribute ? status.m_attribute : FILE_ATTRIBUTE_NORMAL;
-    if (status.m_mtime.GetTime() != 0 || status.m_ctime.GetTime() != 0 || status.m_atime.GetTime() != 0) {
+    if (status.m_mtime.GetTime() != 0) {
         // Times cannot be written to a read-only file: lift the attribute first.
         if (attr & FILE_ATTRIBUTE_READONLY)
             ::SetFileAttributesA(lpszFileName, attr & ~FILE_ATTRIBUTE_READONLY);

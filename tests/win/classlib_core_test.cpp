@@ -139,17 +139,19 @@ TEST(CFileTest, OpenFlagsErrorsAndStatus) {
     EXPECT_EQ(CString(st.m_szFullName).CompareNoCase(path), 0);
     EXPECT_FALSE(CFile::GetStatus(TempFile("none"), st));
 
-    // The attribute alone changes when the times are 0.
+    // The attribute alone changes when the modification time is 0, whatever the other times
+    // say: no time is written back cut to whole seconds.
+    WIN32_FILE_ATTRIBUTE_DATA before{}, after{};
+    ASSERT_TRUE(GetFileAttributesExA(path, GetFileExInfoStandard, &before));
     ASSERT_TRUE(CFile::GetStatus(path, st));
-    CTime mtime = st.m_mtime;
     st.m_attribute |= CFile::readOnly;
     st.m_mtime = 0;
-    st.m_ctime = 0;
-    st.m_atime = 0;
     CFile::SetStatus(path, st);
     ASSERT_TRUE(CFile::GetStatus(path, st));
     EXPECT_TRUE(st.m_attribute & CFile::readOnly);
-    EXPECT_EQ(st.m_mtime, mtime);
+    ASSERT_TRUE(GetFileAttributesExA(path, GetFileExInfoStandard, &after));
+    EXPECT_EQ(CompareFileTime(&before.ftLastWriteTime, &after.ftLastWriteTime), 0);
+    EXPECT_EQ(CompareFileTime(&before.ftCreationTime, &after.ftCreationTime), 0);
     st.m_attribute &= ~CFile::readOnly;
     CFile::SetStatus(path, st);
     CFile::Remove(path);
