@@ -432,6 +432,7 @@ BOOL CVerbixDoc::ReleaseWriteAccess() {
 }
 
 void CVerbixDoc::RecordFileStamp(const CString& path) {
+    m_bFailedReload = FALSE;
     WIN32_FILE_ATTRIBUTE_DATA data;
     m_bStamped = ::GetFileAttributesExA(path, GetFileExInfoStandard, &data);
     if (!m_bStamped) return;
@@ -448,6 +449,22 @@ BOOL CVerbixDoc::IsModifiedOutside() {
         return FALSE;
     const ULONGLONG size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     return CompareFileTime(&data.ftLastWriteTime, &m_ftStampTime) != 0 || size != m_nStampSize;
+}
+
+void CVerbixDoc::RememberFailedReload() {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    m_bFailedReload = ::GetFileAttributesExA(GetPathName(), GetFileExInfoStandard, &data);
+    if (!m_bFailedReload) return;
+    m_ftFailedTime = data.ftLastWriteTime;
+    m_nFailedSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+BOOL CVerbixDoc::IsFailedReloadChange() {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!m_bFailedReload || !::GetFileAttributesExA(GetPathName(), GetFileExInfoStandard, &data))
+        return FALSE;
+    const ULONGLONG size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return CompareFileTime(&data.ftLastWriteTime, &m_ftFailedTime) == 0 && size == m_nFailedSize;
 }
 
 // A modified titled document whose file is older than the auto-save age.

@@ -30,6 +30,11 @@ public:
     BOOL ConvertFromEditorText(LPCSTR path, BOOL oem);
     // Whether another program changed the file since it was last loaded or saved.
     BOOL IsModifiedOutside();
+    // The change on disk now is the one whose reload failed after the user asked for it; the
+    // watch asks again only for a later change. The reference of the watch stays the loaded
+    // file, so a save still asks before it overwrites the other program's change.
+    void RememberFailedReload();
+    BOOL IsFailedReloadChange();
     // Whether a modified titled document is older than the auto-save age.
     BOOL IsAutoSaveDue();
     // Whether the last load in this process was refused as too large for the editing control
@@ -51,6 +56,9 @@ public:
     FILETIME m_ftStampTime{};
     ULONGLONG m_nStampSize = 0;
     BOOL m_bStamped = FALSE;
+    FILETIME m_ftFailedTime{};
+    ULONGLONG m_nFailedSize = 0;
+    BOOL m_bFailedReload = FALSE;
     // The document's own OEM translation: the one it was loaded or last saved with.
     BOOL m_bOEM;
 

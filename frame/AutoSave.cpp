@@ -36,14 +36,15 @@ void CheckActiveDocument(CFrameWnd* pFrame, BOOL bMDI) {
     if (!doc) return;
     if (!bMDI && !VerbixApp()->m_bFileNotification) return;
     if (doc->GetPathName().IsEmpty() || doc->IsModified()) return;
-    if (!doc->IsModifiedOutside() || !doc->m_bWatchChanges) return;
+    if (!doc->IsModifiedOutside() || !doc->m_bWatchChanges || doc->IsFailedReloadChange()) return;
     if (::GetActiveWindow() != pFrame->GetSafeHwnd()) return;
     AfxGetMainWnd()->BringWindowToTop();
     CString msg;
     AfxFormatString1(msg, IDS_MODIFIED_OUTSIDE, doc->GetPathName());
-    if (AfxMessageBox(msg, MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
-        RevertActiveDocument(pFrame, bMDI);
-    else
+    if (AfxMessageBox(msg, MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
+        // On failure the document is still there; on success (MDI) it may be gone.
+        if (!RevertActiveDocument(pFrame, bMDI)) doc->RememberFailedReload();
+    } else
         doc->m_bWatchChanges = FALSE;
 }
 
@@ -65,38 +66,40 @@ void RunFrameTimerTick(CFrameWnd* pFrame, BOOL& bInTimer, BOOL bMDI) {
     bInTimer = FALSE;
 }
 
-void RevertActiveDocument(CFrameWnd* pFrame, BOOL bMDI) {
+BOOL RevertActiveDocument(CFrameWnd* pFrame, BOOL bMDI) {
     CVerbixDoc* doc = ActiveVerbixDoc(pFrame);
-    if (!doc) return;
+    if (!doc) return FALSE;
     const CString path = doc->GetPathName();
-    if (path.IsEmpty()) return;
+    if (path.IsEmpty()) return FALSE;
     const BOOL wasModified = doc->IsModified();
     if (!bMDI) {
         // The single document loads the file again in place; a failed load leaves the text,
         // which must keep its mark so that closing still asks.
         POSITION pos = VerbixApp()->GetFirstDocTemplatePosition();
         CDocTemplate* pTemplate = pos ? VerbixApp()->GetNextDocTemplate(pos) : nullptr;
-        if (!pTemplate) return;
+        if (!pTemplate) return FALSE;
         doc->SetModifiedFlag(FALSE);
         doc->ReleaseWriteAccess();
         if (!pTemplate->OpenDocumentFile(path, TRUE)) {
             doc->SetModifiedFlag(wasModified);
             ReportRevertFailed(path);
+            return FALSE;
         }
-        return;
+        return TRUE;
     }
     // MDI: the file opens in a new window first; the old one closes only once that worked.
     CFrameWnd* child = pFrame->GetActiveFrame();
     CDocTemplate* pTemplate = doc->GetDocTemplate();
-    if (!child || child == pFrame || !pTemplate) return;
+    if (!child || child == pFrame || !pTemplate) return FALSE;
     doc->ReleaseWriteAccess();
     if (!pTemplate->OpenDocumentFile(path, TRUE)) {
         doc->SetModifiedFlag(wasModified);
         ReportRevertFailed(path);
-        return;
+        return FALSE;
     }
     doc->SetModifiedFlag(FALSE);
     child->SendMessage(WM_CLOSE);
+    return TRUE;
 }
 
 void UpdateRevertCommand(CFrameWnd* pFrame, CCmdUI* pCmdUI) {

@@ -9,8 +9,8 @@
 void RunFrameTimerTick(CFrameWnd* pFrame, BOOL& bInTimer, BOOL bMDI);
 
 // Reloads the active document from its file, dropping the changes since the last save. On
-// failure the text and its modified mark stay and message 1031 says so.
-void RevertActiveDocument(CFrameWnd* pFrame, BOOL bMDI);
+// failure (FALSE) the text and its modified mark stay and message 1031 says so.
+BOOL RevertActiveDocument(CFrameWnd* pFrame, BOOL bMDI);
 
 // Revert is available for a modified titled document that got no ".LOG" time stamp.
 void UpdateRevertCommand(CFrameWnd* pFrame, CCmdUI* pCmdUI);

@@ -181,6 +181,35 @@ TEST_F(AutoSave, ChangesByAnotherProgramOfferAReload) {
     EXPECT_EQ(Text(), "an older copy");
 }
 
+// A reload the user asked for that fails (the other program holds the file) is not offered
+// again for the same change; a later change is.
+TEST_F(AutoSave, FailedReloadIsNotOfferedAgainForTheSameChange) {
+    std::string path = MakeFile("watched.txt", "old", 60);
+    OpenInEditor(path);
+    ASSERT_TRUE(BringToForeground(Frame()));
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(held, "held and changed", 16, &written, nullptr));
+    ASSERT_TRUE(FlushFileBuffers(held));
+    HWND box = BoxWithin(2000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ReadDialog(box).text, ReloadQuestion(path));
+    Answer(box, IDYES);
+    box = BoxWithin(2000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ReadDialog(box).text, "Could not open the file " + path);
+    Answer(box, IDOK);
+    EXPECT_EQ(BoxWithin(2500), nullptr) << "asked again for the change that could not be loaded";
+    EXPECT_EQ(Text(), "old");
+    CloseHandle(held);
+    ASSERT_TRUE(WriteFileBytes(path, "changed once more"));
+    box = BoxWithin(2000);
+    ASSERT_NE(box, nullptr) << "no question for a later change";
+    Answer(box, IDYES);
+    EXPECT_EQ(Text(), "changed once more");
+}
+
 TEST_F(AutoSave, NoStopsTheWatchForTheDocumentObject) {
     std::string path = MakeFile("watched.txt", "old", 60);
     OpenInEditor(path);
