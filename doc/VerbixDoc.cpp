@@ -431,40 +431,38 @@ BOOL CVerbixDoc::ReleaseWriteAccess() {
     return TRUE;
 }
 
+// The file's full last-write time and size; false when it cannot be read (gone).
+static bool ReadFileStamp(const CString& path, FILETIME& time, ULONGLONG& size) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (path.IsEmpty() || !::GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return false;
+    time = data.ftLastWriteTime;
+    size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return true;
+}
+
 void CVerbixDoc::RecordFileStamp(const CString& path) {
     m_bFailedReload = FALSE;
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    m_bStamped = ::GetFileAttributesExA(path, GetFileExInfoStandard, &data);
-    if (!m_bStamped) return;
-    m_ftStampTime = data.ftLastWriteTime;
-    m_nStampSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    m_bStamped = ReadFileStamp(path, m_ftStampTime, m_nStampSize);
 }
 
 // The file on disk differs in write time or size from the last load or save; a file that is
 // gone has not been modified.
 BOOL CVerbixDoc::IsModifiedOutside() {
-    const CString path = GetPathName();
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (path.IsEmpty() || !m_bStamped || !::GetFileAttributesExA(path, GetFileExInfoStandard, &data))
-        return FALSE;
-    const ULONGLONG size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    return CompareFileTime(&data.ftLastWriteTime, &m_ftStampTime) != 0 || size != m_nStampSize;
+    FILETIME time;
+    ULONGLONG size;
+    if (!m_bStamped || !ReadFileStamp(GetPathName(), time, size)) return FALSE;
+    return CompareFileTime(&time, &m_ftStampTime) != 0 || size != m_nStampSize;
 }
 
 void CVerbixDoc::RememberFailedReload() {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    m_bFailedReload = ::GetFileAttributesExA(GetPathName(), GetFileExInfoStandard, &data);
-    if (!m_bFailedReload) return;
-    m_ftFailedTime = data.ftLastWriteTime;
-    m_nFailedSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    m_bFailedReload = ReadFileStamp(GetPathName(), m_ftFailedTime, m_nFailedSize);
 }
 
 BOOL CVerbixDoc::IsFailedReloadChange() {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!m_bFailedReload || !::GetFileAttributesExA(GetPathName(), GetFileExInfoStandard, &data))
-        return FALSE;
-    const ULONGLONG size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    return CompareFileTime(&data.ftLastWriteTime, &m_ftFailedTime) == 0 && size == m_nFailedSize;
+    FILETIME time;
+    ULONGLONG size;
+    if (!m_bFailedReload || !ReadFileStamp(GetPathName(), time, size)) return FALSE;
+    return CompareFileTime(&time, &m_ftFailedTime) == 0 && size == m_nFailedSize;
 }
 
 // A modified titled document whose file is older than the auto-save age.

@@ -141,8 +141,6 @@ verbix::OptionValues CopyOut(const COptionsPropertySheet& sheet) {
     return v;
 }
 
-// On top of every window, or back among the others. The system keeps a window topmost when it
-// is only moved to the bottom, so it is taken out of the topmost band first.
 // Some systems keep a popup the frame owns that lies above it in the z-order (the hidden scroll
 // tip) above it whatever is asked, and then leave the frame among the normal windows. Those
 // popups are let go while the frame goes on top and owned again after; they are on top already.
@@ -155,6 +153,8 @@ void PutOnTopPastOwnedPopups(HWND frame, UINT flags) {
     for (HWND w : owned) SetWindowLongPtrA(w, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(frame));
 }
 
+// On top of every window, or back among the others. The system keeps a window topmost when it
+// is only moved to the bottom, so it is taken out of the topmost band first.
 void SetTopMost(CWnd* pMain, bool on) {
     if (!pMain || !pMain->GetSafeHwnd()) return;
     if (on) {
