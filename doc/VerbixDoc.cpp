@@ -1,5 +1,6 @@
 #include "doc/VerbixDoc.h"
 
+#include "app/Recovery.h"
 #include "app/VerbixApp.h"
 #include "doc/LineEndLogic.h"
 #include "doc/LoadLimitLogic.h"
@@ -93,7 +94,16 @@ CVerbixDoc::CVerbixDoc()
       m_bLogStamp(FALSE),
       m_bOEM(FALSE) {}
 
-CVerbixDoc::~CVerbixDoc() = default;
+// A closed document keeps no recovery copy, whatever the user answered about its changes.
+CVerbixDoc::~CVerbixDoc() { verbix::recovery::Forget(this); }
+
+void CVerbixDoc::SetModifiedFlag(BOOL bModified) {
+    CRichEditDoc::SetModifiedFlag(bModified);
+    if (bModified)
+        verbix::recovery::NoteChange(this);
+    else
+        verbix::recovery::Forget(this);
+}
 
 // Plain text only, whatever the base would choose; a store also records the file's status.
 void CVerbixDoc::Serialize(CArchive& ar) {

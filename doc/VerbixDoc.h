@@ -18,6 +18,9 @@ public:
     CRichEditCntrItem* CreateClientItem(REOBJECT* preo = nullptr) const override;
     BOOL DoSave(LPCSTR lpszPathName, BOOL bReplace = TRUE) override;
     void DeleteContents() override;
+    // Also tells the recovery copies: a change is to be copied, an unmodified document's
+    // copy goes.
+    void SetModifiedFlag(BOOL bModified = TRUE) override;
     void ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
 
     // Asks about a read-only file and holds the file open for writing; once per document.

@@ -321,6 +321,7 @@
 #define IDC_SAVE_MINUTES            1044
 #define IDC_SAVE_SPIN               1045
 #define IDC_SAVE_BACKUP             1046
+#define IDC_SAVE_RECOVERY           1110
 
 #define IDD_DATETIME            151    // "Date and Time"
 #define IDC_DATETIME_LABEL          1009
@@ -451,6 +452,14 @@
 #define IDS_OVERWRITE_OUTSIDE       1080  // a save would overwrite another program's change
 #define IDS_OEM_NOT_REVERSIBLE      1081  // a file loaded with OEM translation will not save back the same
 #define IDS_FILE_TOO_LARGE          1090
+
+// Recovery copies of unsaved work.
+#define IDS_RECOVERY_OFFER          1100
+#define IDS_RECOVERY_DELETE         1101
+#define IDS_RECOVERY_FILE_CHANGED   1102
+#define IDS_RECOVERY_DAMAGED        1103
+#define IDS_RECOVERY_UNREADABLE     1104
+#define IDS_RECOVERY_WRITE_FAILED   1105
 
 // Printing and print preview.
 #define IDS_MARGINS_NO_ROOM         1900
