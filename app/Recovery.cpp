@@ -515,8 +515,10 @@ bool Restore(const Found& f, CDocument* target, BOOL mdi) {
     ::SendMessageA(edit, EM_SETSEL, r.selStart, r.selEnd);
     const LRESULT first = ::SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
     ::SendMessageA(edit, EM_LINESCROLL, 0, r.firstLine - first);
+    // The view marks the title of a modified document when it sees it unmodified first.
+    doc->CRichEditDoc::SetModifiedFlag(FALSE);
+    ::SendMessageA(edit, WM_IDLEUPDATECMDUI, TRUE, 0);
     doc->SetModifiedFlag(TRUE);
-    doc->UpdateAllViews(nullptr);
     // The copy becomes this process's: renamed to its name, then written again with this
     // process as its writer.
     DocState& d = StateOf(doc);

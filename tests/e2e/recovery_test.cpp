@@ -101,16 +101,18 @@ protected:
     }
 
     // Makes the MDI child whose caption starts with the title the active one.
-    bool ActivateChild(const std::string& title) {
+    ::testing::AssertionResult ActivateChild(const std::string& title) {
+        std::string seen;
         for (HWND child : Children()) {
             if (WindowText(child).rfind(title, 0) == 0) {
                 SendMessageA(FindChild(Frame(), "MDIClient"), WM_MDIACTIVATE,
                              reinterpret_cast<WPARAM>(child), 0);
                 Sync();
-                return true;
+                return ::testing::AssertionSuccess();
             }
+            seen += "[" + WindowText(child) + "]";
         }
-        return false;
+        return ::testing::AssertionFailure() << "children: " << seen;
     }
 
     std::pair<DWORD, DWORD> Selection() {
@@ -146,7 +148,7 @@ TEST_F(Recovery, MDIKilledEditorRecoversEveryDocument) {
     }
     ASSERT_TRUE(ActivateChild("unix.txt"));
     Type("X");
-    Select(5, 8);
+    Select(6, 9);
     ASSERT_TRUE(ActivateChild("pc.txt"));
     Type("Y");
     Select(1, 1);
@@ -162,13 +164,13 @@ TEST_F(Recovery, MDIKilledEditorRecoversEveryDocument) {
     EXPECT_EQ(ReadFileBytes(unixPath), "one\ntwo\nthree\n");
     EXPECT_EQ(ReadFileBytes(pcPath), "alpha\r\nbeta\r\n");
 
-    ASSERT_TRUE(ActivateChild("Untitled"));
+    ASSERT_TRUE(ActivateChild("Document"));  // the name of an untitled MDI document
     EXPECT_EQ(Text(), "untitled draft");
     EXPECT_TRUE(Modified()) << Caption();
 
     ASSERT_TRUE(ActivateChild("unix.txt"));
     EXPECT_TRUE(Modified()) << Caption();
-    EXPECT_EQ(Selection(), std::make_pair(DWORD(5), DWORD(8)));
+    EXPECT_EQ(Selection(), std::make_pair(DWORD(6), DWORD(9)));
     Command(kFileSave);
     EXPECT_EQ(ReadFileBytes(unixPath), "Xone\ntwo\nthree\n");
 
