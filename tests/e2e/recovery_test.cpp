@@ -82,6 +82,7 @@ protected:
         HWND box = StartEditorExpectingBox("");
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(ReadDialog(box).text, OfferText(n));
+        MaybeSaveScreenPicture("recovery-question");
         ASSERT_TRUE(PressButton(box, answer));
         ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
     }
@@ -159,6 +160,7 @@ TEST_F(Recovery, MDIKilledEditorRecoversEveryDocument) {
     StartAndAnswer(3, IDYES);
     ASSERT_TRUE(WaitForFrame());
     Sync();
+    MaybeSaveScreenPicture("recovery-mdi");
     EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
     EXPECT_EQ(Children().size(), 3u);  // no empty start document beside them
     EXPECT_EQ(ReadFileBytes(unixPath), "one\ntwo\nthree\n");
@@ -377,6 +379,7 @@ TEST_F(Recovery, OffDeletesThisProcesssCopies) {
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(WindowText(check), "Keep &recovery copies of unsaved work");
     EXPECT_EQ(SendMessageA(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+    MaybeSaveScreenPicture("recovery-save-page");
     SendMessageA(check, BM_SETCHECK, BST_UNCHECKED, 0);
     ASSERT_TRUE(PressButton(sheet, IDOK));
     ASSERT_TRUE(WaitForWindowGone(sheet, kAppearMs));
