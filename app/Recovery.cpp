@@ -136,7 +136,7 @@ bool WriteFileSafely(const std::string& target, const std::string& temp, const s
 
 struct Job {
     unsigned serial;
-    std::string bytes;
+    Record record;  // encoded by the worker
 };
 
 // The worker thread and its queue: at most one waiting job per document (a newer text
@@ -159,10 +159,10 @@ public:
     }
     bool Running() const { return m_thread != nullptr; }
 
-    void Queue(unsigned serial, std::string bytes) {
+    void Queue(unsigned serial, Record record) {
         ::EnterCriticalSection(&m_queueLock);
         RemovePending(serial);
-        m_jobs.push_back(Job{serial, std::move(bytes)});
+        m_jobs.push_back(Job{serial, std::move(record)});
         ::LeaveCriticalSection(&m_queueLock);
         ::SetEvent(m_wake);
     }
@@ -232,8 +232,8 @@ private:
                 m_jobs.pop_front();
                 ::LeaveCriticalSection(&m_queueLock);
                 if (!folderMade) folderMade = MakeFolders(m_folder);
-                if (!folderMade ||
-                    !WriteFileSafely(CopyPath(job.serial), TempPath(job.serial), job.bytes))
+                if (!folderMade || !WriteFileSafely(CopyPath(job.serial), TempPath(job.serial),
+                                                    EncodeRecord(job.record)))
                     ::InterlockedExchange(&m_failed, 1);
                 ::LeaveCriticalSection(&m_write);
             }
@@ -334,11 +334,10 @@ void ApplyEncoding(CVerbixDoc& doc, const Record& record) {
     doc.m_bOEM = record.encoding == "OEM" || (record.encoding.empty() && record.oem);
 }
 
-// The document's text and state as a copy's bytes, taken on this thread.
-bool TakeCopy(CVerbixDoc* doc, std::string& bytes) {
+// The document's text and state, taken on this thread.
+bool TakeCopy(CVerbixDoc* doc, Record& r) {
     HWND edit = EditOf(doc);
     if (!edit) return false;
-    Record r;
     r.path = doc->GetPathName().GetString();
     r.title = doc->GetTitle().GetString();
     r.encoding = EncodingOf(*doc);
@@ -357,18 +356,16 @@ bool TakeCopy(CVerbixDoc* doc, std::string& bytes) {
     es.dwCookie = reinterpret_cast<DWORD_PTR>(&r.text);
     es.pfnCallback = StreamOutToString;
     ::SendMessageA(edit, EM_STREAMOUT, SF_TEXT, reinterpret_cast<LPARAM>(&es));
-    if (es.dwError) return false;
-    bytes = EncodeRecord(r);
-    return true;
+    return es.dwError == 0;
 }
 
 // Hands the document's current text to the worker.
 void WriteCopy(CVerbixDoc* doc, DocState& d, DWORD now) {
-    std::string bytes;
-    if (!TakeCopy(doc, bytes)) return;
+    Record record;
+    if (!TakeCopy(doc, record)) return;
     EnsureWorker();
     if (!S().worker.Running()) return;
-    S().worker.Queue(d.serial, std::move(bytes));
+    S().worker.Queue(d.serial, std::move(record));
     d.dirty = false;
     d.hasCopy = true;
     d.lastCopy = now;

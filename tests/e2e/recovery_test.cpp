@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <string>
@@ -404,6 +405,7 @@ TEST_F(Recovery, RandomKillsNeverLeaveABrokenCopy) {
     std::mt19937 random(27);
     OpenInEditor(path);
     std::string current = text;
+    int duringWrite = 0;
     for (int kill = 0; kill < 30; ++kill) {
         // Typing at the start; each character is a text the document had.
         const int typed = 1 + static_cast<int>(random() % 4);
@@ -418,6 +420,7 @@ TEST_F(Recovery, RandomKillsNeverLeaveABrokenCopy) {
         Sleep(random() % 2500);
         Editor().Kill();
         ASSERT_TRUE(Temps().size() <= 1u);
+        duringWrite += static_cast<int>(Temps().size());
         std::vector<rc::Record> records = Records();
         ASSERT_EQ(records.size(), 1u) << "kill " << kill << ": " << Copies().size() << " copies";
         ASSERT_TRUE(had.count(records[0].text)) << "kill " << kill;
@@ -428,6 +431,7 @@ TEST_F(Recovery, RandomKillsNeverLeaveABrokenCopy) {
         SendKeyChord(Edit(), VK_HOME, true);
         Sync();
     }
+    printf("kills that left a copy half written: %d of 30\n", duringWrite);
 }
 
 }  // namespace
