@@ -394,9 +394,10 @@ TEST_F(Recovery, OffDeletesThisProcesssCopies) {
     EXPECT_TRUE(Copies().empty());
 }
 
-// Kills at random moments while a 2 MB document is typed into and copied (the first copy of
-// each run is written at once and takes a while): after each, the copy offered is one of the
-// texts the document really had, never a broken one.
+// Kills at random moments while a 2 MB document is typed into and copied: every other kill
+// comes within milliseconds of the copy that each recovery writes at once, the others while
+// typing. After each, the copy offered is one of the texts the document really had, never a
+// broken one.
 TEST_F(Recovery, RandomKillsNeverLeaveABrokenCopy) {
     std::string text;
     for (int i = 0; text.size() < 2 * 1024 * 1024; ++i) text += "line " + std::to_string(i) + " of the big document\r\n";
@@ -406,18 +407,8 @@ TEST_F(Recovery, RandomKillsNeverLeaveABrokenCopy) {
     OpenInEditor(path);
     std::string current = text;
     int duringWrite = 0;
-    for (int kill = 0; kill < 30; ++kill) {
-        // Typing at the start; each character is a text the document had.
-        const int typed = 1 + static_cast<int>(random() % 4);
-        for (int c = 0; c < typed; ++c) {
-            const char ch = static_cast<char>('a' + (kill * 4 + c) % 26);
-            PostChars(Edit(), std::string(1, ch));
-            current.insert(current.begin() + c, ch);
-            had.insert(current);
-            Sleep(random() % 400);
-        }
-        if (kill == 0) ASSERT_TRUE(CopiesHold({current.substr(0, 40)}, 60000));
-        Sleep(random() % 2500);
+    // Kills the editor, checks the one copy it left, and recovers it in a new start.
+    auto killAndRecover = [&](int kill) {
         Editor().Kill();
         ASSERT_TRUE(Temps().size() <= 1u);
         duringWrite += static_cast<int>(Temps().size());
@@ -427,9 +418,31 @@ TEST_F(Recovery, RandomKillsNeverLeaveABrokenCopy) {
         current = records[0].text;
         StartAndAnswer(1, IDYES);
         ASSERT_TRUE(WaitForFrame());
-        Sync();
-        SendKeyChord(Edit(), VK_HOME, true);
-        Sync();
+    };
+    for (int kill = 0; kill < 30; ++kill) {
+        if (kill % 2 == 1) {
+            // The recovery is done and its copy handed to the worker once the editor answers.
+            DWORD_PTR result = 0;
+            SendMessageTimeoutA(Frame(), WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
+            Sleep(random() % 15);
+        } else {
+            // Typing at the start; each character makes a text the document had.
+            Sync();
+            SendKeyChord(Edit(), VK_HOME, true);
+            Sync();
+            const int typed = 1 + static_cast<int>(random() % 4);
+            for (int c = 0; c < typed; ++c) {
+                const char ch = static_cast<char>('a' + (kill * 4 + c) % 26);
+                PostChars(Edit(), std::string(1, ch));
+                current.insert(current.begin() + c, ch);
+                had.insert(current);
+                Sleep(random() % 400);
+            }
+            if (kill == 0) ASSERT_TRUE(CopiesHold({current.substr(0, 40)}, 60000));
+            Sleep(random() % 2500);
+        }
+        killAndRecover(kill);
+        if (HasFatalFailure()) return;
     }
     printf("kills that left a copy half written: %d of 30\n", duringWrite);
 }
