@@ -12,7 +12,6 @@
 #include "app/Profile.h"
 #include "app/RecoveryLogic.h"
 #include "app/VerbixApp.h"
-#include "doc/LoadLimitLogic.h"
 #include "doc/VerbixDoc.h"
 #include "resource.h"
 
@@ -456,22 +455,13 @@ bool CurrentStamp(const std::string& path, std::uint64_t& time, std::uint64_t& s
     return true;
 }
 
-ULONGLONG FreeAddressSpace() {
-    MEMORYSTATUS status = {};
-    status.dwLength = sizeof status;
-    ::GlobalMemoryStatus(&status);
-    return status.dwAvailVirtual;
-}
-
 // Puts a copy into a new (MDI) or the single (SDI) document. False when its text does not fit
 // into the control (the user has been told; the copy stays).
 bool Restore(const Found& f, CDocument* target, BOOL mdi) {
     const Record& r = f.record;
     const CString name = r.path.empty() ? CString(r.title.c_str()) : CString(r.path.c_str());
-    if (!ControlCanHold(r.text.size(), FreeAddressSpace())) {
-        CString message;
-        AfxFormatString2(message, IDS_FILE_TOO_LARGE, name, FormatFileSize(r.text.size()).c_str());
-        AfxMessageBox(message, MB_ICONEXCLAMATION);
+    if (!CVerbixDoc::ControlCanHoldText(r.text.size())) {
+        CVerbixDoc::ReportTextTooLarge(name, r.text.size());
         return false;
     }
     CDocument* opened = target;
@@ -489,9 +479,7 @@ bool Restore(const Found& f, CDocument* target, BOOL mdi) {
     es.pfnCallback = StreamInFromString;
     ::SendMessageA(edit, EM_STREAMIN, SF_TEXT, reinterpret_cast<LPARAM>(&es));
     if (static_cast<std::size_t>(::SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0)) < r.text.size()) {
-        CString message;
-        AfxFormatString2(message, IDS_FILE_TOO_LARGE, name, FormatFileSize(r.text.size()).c_str());
-        AfxMessageBox(message, MB_ICONEXCLAMATION);
+        CVerbixDoc::ReportTextTooLarge(name, r.text.size());
         if (mdi) {
             doc->SetModifiedFlag(FALSE);
             doc->OnCloseDocument();

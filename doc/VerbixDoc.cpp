@@ -75,6 +75,14 @@ void ReportTooLarge(const CString& path, ULONGLONG textBytes) {
 
 IMPLEMENT_DYNCREATE(CVerbixDoc, CRichEditDoc)
 
+BOOL CVerbixDoc::ControlCanHoldText(ULONGLONG textBytes) {
+    return verbix::ControlCanHold(textBytes, AvailableAddressSpace());
+}
+
+void CVerbixDoc::ReportTextTooLarge(const CString& name, ULONGLONG textBytes) {
+    ReportTooLarge(name, textBytes);
+}
+
 BOOL CVerbixDoc::s_bLastLoadTooLarge = FALSE;
 
 BEGIN_MESSAGE_MAP(CVerbixDoc, CRichEditDoc)

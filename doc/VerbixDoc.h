@@ -43,6 +43,10 @@ public:
     // Whether the last load in this process was refused as too large for the editing control
     // (the user has been told so).
     static BOOL LastLoadTooLarge() { return s_bLastLoadTooLarge; }
+    // The large-file rule for text from elsewhere (a recovery copy): whether the editing
+    // control can take that many bytes, and the message that tells the user it cannot.
+    static BOOL ControlCanHoldText(ULONGLONG textBytes);
+    static void ReportTextTooLarge(const CString& name, ULONGLONG textBytes);
 
     BOOL m_bWatchChanges;
     CString m_strTempPath;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/RecoveryLogic.h"
+#include "doc/LoadLimitLogic.h"
 #include "editor.h"
 #include "faultprobe/fault_probe.h"
 
@@ -156,6 +157,7 @@ TEST_F(Recovery, MDIKilledEditorRecoversEveryDocument) {
     Select(1, 1);
     ASSERT_TRUE(CopiesHold({"untitled draft", "Xone\r\ntwo", "Yalpha"}));
     EXPECT_TRUE(Temps().empty());
+    EXPECT_EQ(FilesMatching(Dir(), "*.*").size(), 4u);  // ".", "..", and the two documents only
     Editor().Kill();
 
     StartAndAnswer(3, IDYES);
@@ -323,6 +325,42 @@ TEST_F(Recovery, DamagedCopiesAndChangedFiles) {
     EXPECT_EQ(ReadFileBytes(path), "changed by another program");
     EXPECT_TRUE(Temps().empty());
     EXPECT_EQ(Copies().size(), 1u);  // the recovered one, now this process's
+}
+
+// A copy whose text the control cannot take (with 100 MiB of free address space) is refused
+// by the large-file rule with its message, and kept for a later start.
+TEST_F(Recovery, CopyTooLargeForTheControlIsRefusedAndKept) {
+    SetSetting("General", "UseMDI", 1);
+    const std::size_t limit = static_cast<std::size_t>(verbix::LargestLoadableText(100ull << 20));
+    std::string text;
+    while (text.size() < limit) text += "a line of a text that is too large for the control\r\n";
+    const std::string path = MakeFile("large.txt", text);
+    OpenInEditor(path);
+    Type("x");
+    ASSERT_TRUE(CopiesHold({"xa line"}));
+    Editor().Kill();
+    const std::vector<std::string> before = Copies();
+
+    HWND box = StartEditorExpectingBox("");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(WaitForFrame());
+    FaultProbe probe;
+    ASSERT_TRUE(probe.Install(Frame()));
+    probe.FakeAvailableMB(100);
+    ASSERT_TRUE(PressButton(box, IDYES));
+    ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
+    box = Box();
+    ASSERT_NE(box, nullptr);
+    const std::string message = ReadDialog(box).text;
+    EXPECT_NE(message.find("\"" + path + "\" is too large to open"), std::string::npos) << message;
+    EXPECT_NE(message.find(verbix::FormatFileSize(text.size() + 1)), std::string::npos) << message;
+    ASSERT_TRUE(PressButton(box, IDOK));
+    ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
+    Sync();
+    probe.FakeAvailableMB(0);
+    EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
+    EXPECT_EQ(Text(), "");  // the empty start document only
+    EXPECT_EQ(Copies(), before);
 }
 
 // A folder that cannot be made: the editor goes on without copies and says so once on the
