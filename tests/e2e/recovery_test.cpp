@@ -23,6 +23,7 @@ namespace rc = verbix::recovery;
 
 constexpr int kFileSave = 57603;
 constexpr int kOptions = 32963;
+constexpr int kRevert = 32851;
 
 std::string OfferText(int n) {
     return "Verbix was not closed normally. " + std::to_string(n) +
@@ -225,6 +226,32 @@ TEST_F(Recovery, SDIRecoversOneAndKeepsTheRest) {
     EXPECT_EQ(Text(), "Afirst");
     ASSERT_TRUE(CloseEditor(IDNO));
     EXPECT_TRUE(Copies().empty());
+}
+
+// Revert removes the copy at once; so does the end of the session after the user declined to
+// save, though the system then ends the process: nothing is offered at the next start.
+TEST_F(Recovery, RevertAndSessionEndRemoveTheCopy) {
+    const std::string path = MakeFile("session.txt", "text");
+    OpenInEditor(path);
+    Type("1");
+    ASSERT_TRUE(CopiesHold({"1text"}));
+    Command(kRevert);
+    EXPECT_EQ(Text(), "text");
+    EXPECT_TRUE(Copies().empty());
+    Type("2");
+    ASSERT_TRUE(CopiesHold({"2text"}));
+    PostMessageA(Frame(), WM_QUERYENDSESSION, 0, 0);
+    HWND box = Box();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(PressButton(box, IDNO));
+    ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(Frame(), WM_ENDSESSION, TRUE, 0, SMTO_NORMAL, 10000, &result);
+    EXPECT_TRUE(Copies().empty());
+    EXPECT_TRUE(Temps().empty());
+    Editor().Kill();
+    StartWithoutQuestion();
+    EXPECT_EQ(ReadFileBytes(path), "text");
 }
 
 // No keeps the copies when the second question is answered No too; a later No and Yes
