@@ -2,8 +2,8 @@
 #include "CCmdTarget.h"
 #include "CMenu.h"
 #include "CWnd.h"
-#include "CWinApp.h"
-#include "AfxGlobals.h"
+#include "CWinThread.h"
+#include "AfxWindow.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -78,9 +78,9 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     return e->pfnThunk(this, call);
 }
 
-void CCmdTarget::BeginWaitCursor() { if (CWinApp* app = AfxGetApp()) app->DoWaitCursor(1); }
-void CCmdTarget::EndWaitCursor() { if (CWinApp* app = AfxGetApp()) app->DoWaitCursor(-1); }
-void CCmdTarget::RestoreWaitCursor() { if (CWinApp* app = AfxGetApp()) app->DoWaitCursor(0); }
+void CCmdTarget::BeginWaitCursor() { if (CWinThread* app = AfxGetThread()) app->DoWaitCursor(1); }
+void CCmdTarget::EndWaitCursor() { if (CWinThread* app = AfxGetThread()) app->DoWaitCursor(-1); }
+void CCmdTarget::RestoreWaitCursor() { if (CWinThread* app = AfxGetThread()) app->DoWaitCursor(0); }
 
 // Menu items are addressed by position; other items are windows (buttons get checks).
 void CCmdUI::Enable(BOOL bOn) {

@@ -1,7 +1,7 @@
 // Device contexts and GDI objects.
 #include "CDC.h"
 #include "CWnd.h"
-#include "AfxGlobals.h"
+#include "AfxWindow.h"
 #include <memory>
 #include <unordered_map>
 

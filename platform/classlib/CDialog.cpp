@@ -1,7 +1,9 @@
 // CDialog: modal dialogs in the library's modal loop, modeless dialogs.
 #include "CDialog.h"
-#include "CWinApp.h"
-#include "AfxGlobals.h"
+#include "CException.h"
+#include "CWinThread.h"
+#include "AfxWindow.h"
+#include <string>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -179,6 +181,35 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
 BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     if (((UINT)nCode != CN_COMMAND && (UINT)nCode != CN_UPDATE_COMMAND_UI) || nID == 0 || nID >= 0xF000) return FALSE;
-    CWinApp* app = AfxGetApp();
+    CWinThread* app = AfxGetThread();
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// Dialog initialisation data (resource type 240, the dialog's name): records of a WORD control
+// id, a WORD message, a DWORD length and the data, ended by a WORD 0. The messages of the
+// 16-bit era are sent as their 32-bit equivalents.
+BOOL CDialog::ExecuteDlgInit(LPCSTR lpszResourceName) {
+    if (!lpszResourceName) return TRUE;
+    HINSTANCE inst = AfxGetResourceHandle();
+    HRSRC res = ::FindResourceA(inst, lpszResourceName, MAKEINTRESOURCEA(240));
+    if (!res) return TRUE;
+    HGLOBAL mem = ::LoadResource(inst, res);
+    const BYTE* p = mem ? static_cast<const BYTE*>(::LockResource(mem)) : nullptr;
+    if (!p) return FALSE;
+    const BYTE* end = p + ::SizeofResource(inst, res);
+    BOOL ok = TRUE;
+    while (p + 2 <= end) {
+        WORD id = *reinterpret_cast<const WORD*>(p);
+        if (id == 0 || p + 8 > end) break;
+        WORD msg = *reinterpret_cast<const WORD*>(p + 2);
+        DWORD len = *reinterpret_cast<const DWORD*>(p + 4);
+        const char* data = reinterpret_cast<const char*>(p + 8);
+        if (len > static_cast<DWORD>(end - (p + 8))) break;
+        UINT message = msg == 0x0401 ? LB_ADDSTRING : msg == 0x0403 ? CB_ADDSTRING : msg;
+        std::string text(data, len);  // the data need not carry its own terminator
+        if (::SendDlgItemMessageA(m_hWnd, id, message, 0, reinterpret_cast<LPARAM>(text.c_str())) < 0)
+            ok = FALSE;
+        p += 8 + len;
+    }
+    return ok;
 }

@@ -1,6 +1,6 @@
 // CFile on a system handle, CStdioFile on a C stream.
 #include "CFile.h"
-#include "AfxGlobals.h"
+#include "AfxCore.h"
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

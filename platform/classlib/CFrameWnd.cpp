@@ -1,8 +1,6 @@
 // CFrameWnd: creation from a resource set, the view, command routing, menu updates,
 // accelerators, the caption and closing.
 #include "CFrameWnd.h"
-#include "CControlBar.h"
-#include "CPreviewView.h"
 #include "CDocument.h"
 #include "CDocTemplate.h"
 #include "CWinApp.h"
@@ -15,12 +13,24 @@ const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
 CFrameWnd::CFrameWnd() = default;
 
-// Bars that outlive the frame object no longer point at it.
-CFrameWnd::~CFrameWnd() {
-    for (POSITION pos = m_listControlBars.GetHeadPosition(); pos;) {
-        auto* pBar = (CControlBar*)m_listControlBars.GetNext(pos);
-        if (pBar->m_pDockSite == this) pBar->m_pDockSite = nullptr;
+// CWnd's frame lookups live with the frame class they look for.
+CFrameWnd* CWnd::GetParentFrame() const {
+    if (!m_hWnd) return nullptr;
+    for (HWND h = ::GetParent(m_hWnd); h; h = ::GetParent(h)) {
+        CWnd* p = FromHandlePermanent(h);
+        if (p && p->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(p);
     }
+    return nullptr;
+}
+
+CFrameWnd* CWnd::GetTopLevelFrame() const {
+    CFrameWnd* frame = IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? (CFrameWnd*)this : GetParentFrame();
+    while (frame) {
+        CFrameWnd* up = frame->GetParentFrame();
+        if (!up) break;
+        frame = up;
+    }
+    return frame;
 }
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
@@ -219,11 +229,6 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
 void CFrameWnd::SetMessageText(LPCSTR lpszText) { SendMessage(WM_SETMESSAGESTRING, 0, (LPARAM)lpszText); }
 void CFrameWnd::SetMessageText(UINT nID) { SendMessage(WM_SETMESSAGESTRING, nID); }
 
-CWnd* CFrameWnd::GetMessageBar() {
-    if (CWnd* pBar = GetControlBar(AFX_IDW_STATUS_BAR)) return pBar;
-    return GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE);
-}
-
 void CFrameWnd::OnIdleUpdateCmdUIFrame() {
     if (m_nIdleFlags & idleMenu) OnUpdateFrameMenu(m_hMenuAlt);
     if (m_nIdleFlags & idleTitle) OnUpdateFrameTitle(TRUE);
@@ -376,10 +381,7 @@ LRESULT CFrameWnd::OnCommandHelp(WPARAM, LPARAM lParam) {
 // The main window closes only when every document agreed; other frames ask their document.
 void CFrameWnd::OnClose() {
     // Closing a frame that shows a print preview closes the preview.
-    if (auto* pPreview = dynamic_cast<CPreviewView*>(GetActiveView())) {
-        pPreview->ClosePreview();
-        return;
-    }
+    if (m_lpfnCloseProc && m_lpfnCloseProc(this)) return;
     CWinApp* pApp = AfxGetApp();
     if (pApp && pApp->m_pMainWnd == this) {
         if (!pApp->SaveAllModified()) return;

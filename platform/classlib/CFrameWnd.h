@@ -135,6 +135,9 @@ public:
     UINT m_nIDTracking = 0;
     UINT m_nIDLastMessage = 0;
     CRect m_rectBorder;
+    // Set by print preview: closing the frame asks it first; TRUE when it closed the
+    // preview instead of the frame.
+    BOOL (*m_lpfnCloseProc)(CFrameWnd* pFrame) = nullptr;
 
 protected:
     CView* m_pViewActive = nullptr;

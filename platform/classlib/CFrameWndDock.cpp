@@ -19,6 +19,20 @@ const struct {
 constexpr int kDockZone = 20;
 }
 
+// Bars that outlive the frame object no longer point at it.
+CFrameWnd::~CFrameWnd() {
+    for (POSITION pos = m_listControlBars.GetHeadPosition(); pos;) {
+        auto* pBar = (CControlBar*)m_listControlBars.GetNext(pos);
+        if (pBar->m_pDockSite == this) pBar->m_pDockSite = nullptr;
+    }
+}
+
+// The status bar among the frame's bars, else any descendant with its id.
+CWnd* CFrameWnd::GetMessageBar() {
+    if (CWnd* pBar = GetControlBar(AFX_IDW_STATUS_BAR)) return pBar;
+    return GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE);
+}
+
 void CFrameWnd::AddControlBar(CControlBar* pBar) {
     if (!m_listControlBars.Find(pBar)) m_listControlBars.AddTail(pBar);
 }

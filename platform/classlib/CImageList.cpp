@@ -1,6 +1,6 @@
 // CImageList: ownership of the list handle and the bitmap-resource forms of Create.
 #include "CImageList.h"
-#include "AfxGlobals.h"
+#include "AfxWindow.h"
 #include <memory>
 #include <unordered_map>
 

@@ -1,7 +1,7 @@
 // CMenu: owned menus and temporary wrappers of menus the library does not own.
 #include "CMenu.h"
 #include "CWnd.h"
-#include "AfxGlobals.h"
+#include "AfxWindow.h"
 #include <memory>
 #include <unordered_map>
 

@@ -1,7 +1,6 @@
 // Run-time class information and the library's exceptions.
 #include "CException.h"
-#include "AfxGlobals.h"
-#include "CWinApp.h"
+#include "AfxCore.h"
 #include <cstring>
 
 CRuntimeClass CObject::classCObject = {"CObject", (int)sizeof(CObject), 0xFFFF, nullptr, nullptr};

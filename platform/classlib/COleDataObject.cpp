@@ -1,6 +1,6 @@
 // The data object holder: format queries and global-memory copies of a drop, a paste or the
 // clipboard.
-#include "classlib.h"
+#include "COleDataObject.h"
 
 #include <ole2.h>
 

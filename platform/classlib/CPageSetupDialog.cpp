@@ -1,8 +1,7 @@
 // CPageSetupDialog: PageSetupDlg in the library's modal state.
 #include "CPageSetupDialog.h"
 
-#include "AfxGlobals.h"
-#include "CWinApp.h"
+#include "AfxWindow.h"
 
 IMPLEMENT_DYNAMIC(CPageSetupDialog, CCommonDialog)
 

@@ -31,6 +31,14 @@ struct PreviewDC : CDC {
     ~PreviewDC() override { m_hDC = m_hAttribDC = nullptr; }
 };
 
+
+// A frame closed while its active view is a preview closes the preview instead.
+BOOL ClosePreviewOf(CFrameWnd* pFrame) {
+    auto* pPreview = dynamic_cast<CPreviewView*>(pFrame->GetActiveView());
+    if (!pPreview) return FALSE;
+    pPreview->ClosePreview();
+    return TRUE;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- starting and the frame
@@ -85,6 +93,7 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* p
 // main pane put aside for the preview view. Leaving it puts everything back.
 void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
     if (bPreview) {
+        m_lpfnCloseProc = ClosePreviewOf;
         pState->hMenu = ::GetMenu(m_hWnd);
         ::SetMenu(m_hWnd, nullptr);
         pState->hAccelTable = m_hAccelTable;

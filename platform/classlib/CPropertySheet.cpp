@@ -1,8 +1,9 @@
 // Property sheets: the system's PropertySheetA with the page objects bound at WM_INITDIALOG
 // through PROPSHEETPAGE.lParam, and the sheet bound when it is initialised.
 #include "CPropertySheet.h"
-#include "CWinApp.h"
-#include "AfxGlobals.h"
+#include "CException.h"
+#include "CWinThread.h"
+#include "AfxWindow.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)

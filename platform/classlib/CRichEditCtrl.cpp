@@ -1,6 +1,6 @@
 // CRichEditCtrl members that need more than one message.
 #include "CRichEditCtrl.h"
-#include "AfxGlobals.h"
+#include "AfxWindow.h"
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
 

@@ -1,6 +1,6 @@
 // CString members that need more than a line.
 #include "CString.h"
-#include "AfxGlobals.h"
+#include "AfxCore.h"
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>

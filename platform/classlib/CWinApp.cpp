@@ -8,7 +8,6 @@
 #include <cstring>
 
 void AfxSetApp(CWinApp* pApp);
-void AfxOleTerm();
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -153,7 +152,7 @@ void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
     ::WinHelpA(hWnd, m_pszHelpFilePath, nCmd, dwData);
 }
 
-void CWinApp::DoWaitCursor(int nCode) {
+void CWinThread::DoWaitCursor(int nCode) {
     m_nWaitCursorCount += nCode;
     if (m_nWaitCursorCount > 0) {
         HCURSOR old = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
@@ -356,6 +355,7 @@ BOOL AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, i
     ::InitCommonControlsEx(&icc);
     if (!app) return FALSE;
     app->m_hInstance = hInstance;
+    AfxSetInstanceHandle(hInstance);
     app->m_hPrevInstance = hPrevInstance;
     app->m_lpCmdLine = lpCmdLine;
     app->m_nCmdShow = nCmdShow;

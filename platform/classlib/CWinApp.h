@@ -5,38 +5,10 @@
 // HKEY_CURRENT_USER\Software\<company>\<application> once SetRegistryKey is called),
 // the document manager, the recent-file list and the command line.
 #pragma once
-#include "CCmdTarget.h"
+#include "CWinThread.h"
 #include "CCommandLineInfo.h"
 #include "CRecentFileList.h"
 #include "CDocManager.h"
-
-class CWnd;
-
-// The user-interface thread part of the application: main window and message loop.
-class CWinThread : public CCmdTarget {
-    DECLARE_DYNAMIC(CWinThread)
-public:
-    CWinThread() = default;
-
-    virtual BOOL InitInstance() { return FALSE; }
-    virtual int ExitInstance();
-    // The message loop; returns the ExitInstance result when WM_QUIT arrives.
-    virtual int Run();
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
-    // Idle work; lCount counts the passes since the last message. TRUE asks for more.
-    virtual BOOL OnIdle(LONG lCount);
-    virtual BOOL IsIdleMessage(MSG* pMsg);
-    virtual BOOL PumpMessage();
-    virtual CWnd* GetMainWnd() { return m_pMainWnd; }
-
-    CWnd* m_pMainWnd = nullptr;
-    CWnd* m_pActiveWnd = nullptr;
-    MSG m_msgCur = {};
-
-protected:
-    POINT m_ptCursorLast = {-1, -1};
-    UINT m_nMsgLast = 0;
-};
 
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
@@ -54,7 +26,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // A message box with the application name as caption (AfxMessageBox comes here).
     virtual int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt);
-    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    // Opens the help file (m_pszHelpFilePath) for the main window.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
 
     // Profile. After SetRegistryKey the values live in HKCU\Software\<key>\<app>\<section>
     // (ints as REG_DWORD, strings as REG_SZ, binaries as REG_BINARY); before, in an INI file.
@@ -100,8 +73,6 @@ public:
     HICON LoadIcon(LPCSTR lpszResourceName) const;
     HICON LoadIcon(UINT nIDResource) const;
     HICON LoadStandardIcon(LPCSTR lpszIconName) const { return ::LoadIconA(nullptr, lpszIconName); }
-    // nCode 1 shows the wait cursor, -1 takes it away, 0 shows it again if it is on.
-    virtual void DoWaitCursor(int nCode);
     void BeginWaitCursor() { DoWaitCursor(1); }
     void EndWaitCursor() { DoWaitCursor(-1); }
     void RestoreWaitCursor() { DoWaitCursor(0); }
@@ -114,7 +85,7 @@ public:
     BOOL GetPrinterDeviceDefaults(PRINTDLGA* pPrintDlg);
     void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
     int DoPrintDialog(class CPrintDialog* pPD);
-    BOOL CreatePrinterDC(CDC& dc);
+    BOOL CreatePrinterDC(CDC& dc) override;
 
     // Command handlers for the application's map.
     afx_msg void OnFileNew();
@@ -133,7 +104,6 @@ public:
     HINSTANCE m_hPrevInstance = nullptr;
     LPSTR m_lpCmdLine = nullptr;   // the command tail after the program name
     int m_nCmdShow = SW_SHOWNORMAL;
-    LPCSTR m_pszAppName = nullptr;
     LPCSTR m_pszRegistryKey = nullptr;
     LPCSTR m_pszProfileName = nullptr;
     LPCSTR m_pszExeName = nullptr;
@@ -145,8 +115,6 @@ public:
     HGLOBAL m_hDevMode = nullptr;
     HGLOBAL m_hDevNames = nullptr;
     DWORD m_dwPromptContext = 0;
-    int m_nWaitCursorCount = 0;
-    HCURSOR m_hcurWaitCursorRestore = nullptr;
     ATOM m_atomApp = 0;
     ATOM m_atomSystemTopic = 0;
 

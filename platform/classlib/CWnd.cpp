@@ -2,9 +2,9 @@
 // window procedure with its message-map dispatch, notification reflection, and the
 // base class's default handlers.
 #include "CWnd.h"
-#include "CFrameWnd.h"
-#include "CWinApp.h"
-#include "AfxGlobals.h"
+#include "CException.h"
+#include "CWinThread.h"
+#include "AfxWindow.h"
 #include "DataExchange.h"
 #include "Controls.h"
 #include <memory>
@@ -89,7 +89,7 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 // The framework's default report of an exception that left a handler: the wait cursor ends
 // and the exception tells the user what failed (a data exchange abort has told them already).
 void AfxReportWndProcException(CException* e) {
-    if (CWinApp* app = AfxGetApp()) {
+    if (CWinThread* app = AfxGetThread()) {
         if (app->m_nWaitCursorCount > 0) app->DoWaitCursor(-app->m_nWaitCursorCount);
     }
     if (e->IsKindOf(RUNTIME_CLASS(CUserException))) return;
@@ -427,25 +427,6 @@ void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPAR
 
 CWnd* CWnd::GetOwner() const { return m_hWndOwner ? FromHandle(m_hWndOwner) : GetParent(); }
 
-CFrameWnd* CWnd::GetParentFrame() const {
-    if (!m_hWnd) return nullptr;
-    for (HWND h = ::GetParent(m_hWnd); h; h = ::GetParent(h)) {
-        CWnd* p = FromHandlePermanent(h);
-        if (p && p->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(p);
-    }
-    return nullptr;
-}
-
-CFrameWnd* CWnd::GetTopLevelFrame() const {
-    CFrameWnd* frame = IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? (CFrameWnd*)this : GetParentFrame();
-    while (frame) {
-        CFrameWnd* up = frame->GetParentFrame();
-        if (!up) break;
-        frame = up;
-    }
-    return frame;
-}
-
 CWnd* CWnd::GetTopLevelParent() const {
     HWND h = m_hWnd, parent;
     while (h && (::GetWindowLongA(h, GWL_STYLE) & WS_CHILD) && (parent = ::GetParent(h)) != nullptr) h = parent;
@@ -597,7 +578,7 @@ int CWnd::GetScrollLimit(int nBar) {
 void CWnd::CalcWindowRect(LPRECT lpClientRect, UINT) { ::AdjustWindowRectEx(lpClientRect, GetStyle(), FALSE, GetExStyle()); }
 
 void CWnd::WinHelp(DWORD_PTR dwData, UINT nCmd) {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(dwData, nCmd);
+    if (CWinThread* app = AfxGetThread()) app->WinHelp(dwData, nCmd);
 }
 
 // Exchanges the dialog's data; a failed check leaves FALSE (the user has been told).

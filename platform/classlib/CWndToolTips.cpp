@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-#include "AfxGlobals.h"
+#include "AfxWindow.h"
 
 namespace {
 constexpr char kToolTipProp[] = "ClasslibToolTip";

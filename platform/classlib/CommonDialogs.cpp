@@ -1,8 +1,9 @@
 // The common dialogs: each runs the system's dialog with a hook that binds the dialog
 // window (for file dialogs: the child dialog of the template) to the object.
 #include "CommonDialogs.h"
-#include "CWinApp.h"
-#include "AfxGlobals.h"
+#include "CException.h"
+#include "CWinThread.h"
+#include "AfxWindow.h"
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
@@ -189,7 +190,7 @@ INT_PTR CFontDialog::DoModal() {
     HDC hOwnDC = nullptr;
     if ((m_cf.Flags & CF_PRINTERFONTS) && !m_cf.hDC) {
         CDC dc;
-        CWinApp* app = AfxGetApp();
+        CWinThread* app = AfxGetThread();
         if (app && app->CreatePrinterDC(dc)) hOwnDC = m_cf.hDC = dc.Detach();
         else m_cf.Flags &= ~CF_PRINTERFONTS;
     }

@@ -1,6 +1,9 @@
 // Dialog data exchange and validation: values between controls and members, with the
 // standard messages when a value does not parse or lies outside its range.
-#include "classlib.h"
+#include "DataExchange.h"
+#include "CException.h"
+#include "CWnd.h"
+#include "AfxWindow.h"
 
 #include <errno.h>
 #include <limits.h>
