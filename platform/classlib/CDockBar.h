@@ -1,8 +1,6 @@
 // CDockBar: the strip along one edge of a frame (ids AFX_IDW_DOCKBAR_TOP ... _BOTTOM) that
 // holds docked bars in rows, or the client of a floating bar's small frame
-// (AFX_IDW_DOCKBAR_FLOAT). CMiniDockFrameWnd: that small tool-window frame, owned by the
-// main frame, captioned with the bar's window text; its close box hides the bar, its
-// caption drags the bar (back onto an edge, too) and a double click docks it back.
+// (AFX_IDW_DOCKBAR_FLOAT), a CMiniDockFrameWnd.
 #pragma once
 #include "CControlBar.h"
 #include <vector>
@@ -55,30 +53,5 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-    DECLARE_MESSAGE_MAP()
-};
-
-class CMiniDockFrameWnd : public CFrameWnd {
-    DECLARE_DYNCREATE(CMiniDockFrameWnd)
-public:
-    CMiniDockFrameWnd();
-    // Makes the small frame at a screen point, owned by pParent, with its floating dock bar.
-    BOOL Create(CFrameWnd* pParent, CPoint point);
-    // Fits the window around the bar and shows or hides it with the bar.
-    void RecalcLayout(BOOL bNotify = TRUE) override;
-    CControlBar* GetBar() const;
-
-    CDockBar m_wndDockBar;
-    CFrameWnd* m_pDockSite = nullptr;
-
-protected:
-    void PostNcDestroy() override;
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-    afx_msg void OnClose();
-    afx_msg LRESULT OnNcLButtonMsg(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnNcLButtonDblMsg(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg LRESULT OnDestroyIfEmpty(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

@@ -1,6 +1,6 @@
 // CFrameWnd and its control bars: the bar list, the dock bars, docking, floating,
 // showing and hiding bars, and where a dragged bar would dock.
-#include "CDockBar.h"
+#include "CMiniDockFrameWnd.h"
 #include "AfxGlobals.h"
 #include <algorithm>
 #include <vector>

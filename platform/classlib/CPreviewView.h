@@ -1,12 +1,12 @@
-// Print preview: the frame's state while it previews (CPrintPreviewState), the bar of buttons
-// above the pages (CDialogBar, from a dialog template), and the view that shows the pages
-// (CPreviewView). CView::DoPrintPreview starts it; CPreviewView::OnPreviewClose ends it.
+// Print preview. Declares CPrintPreviewState (what the frame gives up while it previews) and
+// CPreviewView (the view that shows the pages); the bar of buttons above the pages is a
+// CDialogBar. CView::DoPrintPreview starts it; CPreviewView::OnPreviewClose ends it.
 #pragma once
 #include <vector>
 
-#include "CControlBar.h"
 #include "CView.h"
 
+class CDialogBar;
 class CFrameWnd;
 
 // What the frame gave up for the preview, restored when it closes.
@@ -17,24 +17,6 @@ struct CPrintPreviewState {
     CView* pViewActiveOld = nullptr;         // the frame's active view
     HWND hWndFocusOld = nullptr;             // the window that had the focus
     std::vector<HWND> hiddenBars;            // control bars hidden for the preview
-};
-
-// A control bar made from a dialog template: docked at the top of its frame, its controls
-// updated at idle through the frame's command routing, their commands sent to the frame.
-class CDialogBar : public CWnd {
-    DECLARE_DYNAMIC(CDialogBar)
-public:
-    BOOL Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID);
-    CSize m_sizeDefault;
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void PostNcDestroy() override;
-    afx_msg void OnDestroy();
-    afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
-    static INT_PTR CALLBACK BarDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
 };
 
 // The view that shows one or two pages of the print view's job, drawn by the print view's
