@@ -1,5 +1,6 @@
 // Base of the class library: system headers, the framework's private messages and
-// the small value types (CPoint, CSize, CRect) that every other header uses.
+// the small value types (CPoint, CSize, CRect) that every other header uses, with the
+// list position type (__POSITION, POSITION).
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN

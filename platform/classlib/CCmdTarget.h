@@ -1,4 +1,6 @@
-// Message maps, command targets and command update objects.
+// Message maps, command targets and command update objects. Declares CCmdTarget, CCmdUI
+// and CTestCmdUI (which records what an update handler set), and the map records
+// AFX_MSGMAP, AFX_MSGCALL, AFX_NOTIFY and AFX_CMDHANDLERINFO.
 //
 // Every class that handles messages declares DECLARE_MESSAGE_MAP() and defines its table
 // with BEGIN_MESSAGE_MAP(Class, Base) ... END_MESSAGE_MAP() (entry macros in MessageMap.h).

@@ -1,5 +1,6 @@
 // Device contexts and GDI objects: the small part the editor uses (measuring text,
-// selecting fonts, the printer context of later steps).
+// selecting fonts, the printer context). Declares CDC with CPaintDC, CClientDC and
+// CWindowDC, and CGdiObject with CPen, CBrush, CFont and CBitmap.
 #pragma once
 #include "CObject.h"
 #include "CString.h"

@@ -1,5 +1,6 @@
 // Document templates: the document, frame and view classes of one kind of document and
-// the resource set (document string, menu, accelerators, icon) they share.
+// the resource set (document string, menu, accelerators, icon) they share. Declares
+// CDocTemplate and its two kinds, CSingleDocTemplate and CMultiDocTemplate.
 //
 // The document string (string resource nIDResource) has seven fields split at "\n":
 // windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName.

@@ -1,5 +1,7 @@
 // Exceptions of the library. They are thrown by pointer (throw new CFileException(...))
 // and the catcher calls Delete(): catch (CFileException* e) { ...; e->Delete(); }
+// Declares CException and CMemoryException, CUserException, CFileException,
+// CArchiveException and COleException.
 #pragma once
 #include "CObject.h"
 #include "CString.h"

@@ -1,4 +1,4 @@
-// CFrameWnd: a top-level (or MDI child) frame holding a view (and later control bars).
+// CFrameWnd: a top-level (or MDI child) frame holding a view and its control bars.
 // It loads its menu, accelerators, icon and title from one resource id, routes commands
 // to the active view first, runs update handlers when a popup menu opens (greying items
 // that have no handler), translates accelerators (a disabled command is swallowed), keeps

@@ -1,5 +1,6 @@
 // The internet session classes over WinInet: a session, the files it opens and the
-// exception that its failures throw.
+// exception that its failures throw: CInternetSession, CInternetFile, CHttpFile and
+// CInternetException.
 #pragma once
 #include "CException.h"
 #include "CFile.h"

@@ -1,4 +1,5 @@
-// CObject and run-time class information: class names, IsKindOf and dynamic creation.
+// CObject and run-time class information (CRuntimeClass): class names, IsKindOf and
+// dynamic creation.
 #pragma once
 #include "AfxTypes.h"
 

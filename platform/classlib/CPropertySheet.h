@@ -1,6 +1,6 @@
 // Property sheets and their pages on the system's PropertySheet: each page object is bound to
 // its dialog when the sheet creates it (WM_INITDIALOG), pages that are never shown are never
-// created and take no part in data exchange.
+// created and take no part in data exchange. Declares CPropertySheet and CPropertyPage.
 #pragma once
 #include <vector>
 

@@ -3,7 +3,7 @@
 // streams the document's text in and out, keeps the control's change notification
 // (EN_CHANGE) tied to the document's modified flag, installs the OLE callback that asks
 // QueryAcceptData before every paste and drop, wraps lines, keeps print margins, and runs
-// the find and replace dialogs.
+// the find and replace dialogs (their state: CRichEditFindState).
 #pragma once
 #include "CView.h"
 #include "CArchive.h"

@@ -81,7 +81,7 @@ public:
     void EnableShellOpen() {}
     void RegisterShellFileTypes(BOOL bCompat = FALSE) { (void)bCompat; }
 
-    // Printing (used by the print steps).
+    // Printing: the selected printer, its context and the Print dialog.
     BOOL GetPrinterDeviceDefaults(PRINTDLGA* pPrintDlg);
     void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
     int DoPrintDialog(class CPrintDialog* pPD);

@@ -1,7 +1,8 @@
 // CWnd: a window object bound to its HWND. The library subclasses every window it
 // creates (from the first message on, through a creation hook), dispatches messages
 // through the message maps, reflects control notifications back to the control, and
-// removes the binding at WM_NCDESTROY (then calls PostNcDestroy).
+// removes the binding at WM_NCDESTROY (then calls PostNcDestroy). Also declares
+// AFX_SIZEPARENTPARAMS, the room that WM_SIZEPARENT hands to the control bars.
 #pragma once
 #include "CCmdTarget.h"
 #include "CMenu.h"

@@ -1,5 +1,6 @@
 // Small containers with the classic interfaces: a doubly linked pointer list whose
-// POSITION stays valid while other elements are removed, and vector-backed arrays.
+// POSITION stays valid while other elements are removed (CPtrList), and vector-backed
+// array of strings (CStringArray).
 #pragma once
 #include "CString.h"
 #include <vector>

@@ -1,5 +1,5 @@
-// Wrappers of the common controls the editor's dialogs use: the tree view and the up-down
-// control.
+// Wrappers of the common controls the editor's dialogs use: the tree view (CTreeCtrl) and
+// the up-down control (CSpinButtonCtrl).
 #pragma once
 #include "CWnd.h"
 #include "CImageList.h"

@@ -1,4 +1,5 @@
-// The system's common dialogs: Open/Save As, Font, Find/Replace (modeless) and Print.
+// The system's common dialogs over their base CCommonDialog: Open/Save As (CFileDialog),
+// Font (CFontDialog), Find/Replace (CFindReplaceDialog, modeless) and Print (CPrintDialog).
 #pragma once
 #include "CDialog.h"
 

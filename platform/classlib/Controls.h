@@ -1,4 +1,5 @@
-// Wrappers of the standard controls: their messages as members.
+// Wrappers of the standard controls, their messages as members: CStatic, CButton, CEdit,
+// CListBox, CComboBox and CScrollBar.
 #pragma once
 #include "CWnd.h"
 

@@ -1,7 +1,7 @@
 // Lays plain text out into the lines of one printed page: hard breaks at CR, LF and CR LF,
 // soft breaks at blanks (else between characters, never inside a double-byte character), tabs
 // to fixed stops. Free of system headers: the caller measures through a callback, in whatever
-// device units it draws in.
+// device units it draws in. Its results: Box, Line and Page.
 #pragma once
 #include <functional>
 #include <vector>
