@@ -1,6 +1,7 @@
 // Small containers with the classic interfaces: a doubly linked pointer list whose
 // POSITION stays valid while other elements are removed (CPtrList), and vector-backed
-// array of strings (CStringArray).
+// arrays (CStringArray, and CDWordArray, CUIntArray, CWordArray and CByteArray over
+// CIntegralArray).
 #pragma once
 #include "CString.h"
 #include <vector>

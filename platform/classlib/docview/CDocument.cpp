@@ -1,5 +1,6 @@
 // CDocument: title and path, modified flag, views, and the New/Open/Save/Close cycle.
 #include "CDocument.h"
+#include "CArchive.h"
 #include "CDocTemplate.h"
 #include "CView.h"
 #include "CFrameWnd.h"

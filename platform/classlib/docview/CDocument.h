@@ -3,9 +3,12 @@
 // creates documents and the frames and views that show them.
 #pragma once
 #include "CCmdTarget.h"
-#include "CArchive.h"
 #include "Collections.h"
 
+class CArchive;
+class CException;
+class CFile;
+class CFileException;
 class CView;
 class CDocTemplate;
 class CFrameWnd;

@@ -1,6 +1,9 @@
 // CRichEditView: the rich edit control as a view.
 #include "CRichEditView.h"
 #include "CRichEditDoc.h"
+#include "CArchive.h"
+#include "COleDataObject.h"
+#include "CommonDialogs.h"
 #include "CFrameWnd.h"
 #include "CWinApp.h"
 #include "AfxGlobals.h"

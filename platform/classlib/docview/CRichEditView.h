@@ -6,12 +6,13 @@
 // the find and replace dialogs (their state: CRichEditFindState).
 #pragma once
 #include "CView.h"
-#include "CArchive.h"
 #include "CRichEditCtrl.h"
-#include "CommonDialogs.h"
-#include "COleDataObject.h"
 #include "Collections.h"
 
+class CArchive;
+class CDialog;
+class CFindReplaceDialog;
+class COleDataObject;
 class CRichEditDoc;
 
 // The find state shared by all rich edit views of the process.

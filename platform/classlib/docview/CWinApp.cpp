@@ -1,6 +1,9 @@
 // CWinApp and CWinThread: start-up, the message loop with idle processing, message
 // boxes, the wait cursor, the command line and the document commands.
 #include "CWinApp.h"
+#include "CCommandLineInfo.h"
+#include "CDocManager.h"
+#include "CRecentFileList.h"
 #include "CFrameWnd.h"
 #include "CommonDialogs.h"
 #include "AfxGlobals.h"

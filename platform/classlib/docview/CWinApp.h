@@ -6,9 +6,13 @@
 // the document manager, the recent-file list and the command line.
 #pragma once
 #include "CWinThread.h"
-#include "CCommandLineInfo.h"
-#include "CRecentFileList.h"
-#include "CDocManager.h"
+
+class CCommandLineInfo;
+class CDocManager;
+class CDocTemplate;
+class CDocument;
+class CPrintDialog;
+class CRecentFileList;
 
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)

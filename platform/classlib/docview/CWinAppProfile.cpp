@@ -2,6 +2,7 @@
 // HKEY_CURRENT_USER\Software\<registry key>\<profile name>\<section> once SetRegistryKey
 // was called, otherwise the private INI file <exe>.INI.
 #include "CWinApp.h"
+#include "CRecentFileList.h"
 #include "AfxGlobals.h"
 #include <cstdlib>
 #include <cstring>
