@@ -44,7 +44,7 @@ BOOL CControlBar::CreateBar(LPCSTR lpszClass, DWORD dwStyle, DWORD dwCtrlStyle, 
     DWORD ws = (dwStyle & ~CBRS_ALL) | WS_CHILD | dwCtrlStyle;
     m_pDockSite = dynamic_cast<CFrameWnd*>(pParentWnd);
     SetOwner(pParentWnd);
-    if (!CWnd::CreateEx(0, lpszClass, nullptr, ws, 0, 0, 0, 0, pParentWnd->GetSafeHwnd(), (HMENU)(UINT_PTR)nID))
+    if (!CWnd::CreateEx(0, lpszClass, nullptr, ws, 0, 0, 0, 0, AfxGetSafeHwnd(pParentWnd), (HMENU)(UINT_PTR)nID))
         return FALSE;
     if (m_pDockSite) m_pDockSite->AddControlBar(this);
     return TRUE;
@@ -114,7 +114,7 @@ CSize CControlBar::CalcDynamicLayout(int, DWORD dwMode) {
 
 // Etched lines (shadow, then highlight) on the sides the bar style names.
 void CControlBar::DrawBorders(CDC* pDC, CRect& rect) {
-    HDC hdc = pDC->GetSafeHdc();
+    HDC hdc = AfxGetSafeHdc(pDC);
     DWORD s = m_dwStyle;
     COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW), light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
     auto line = [&](int l, int t, int r, int b, COLORREF c) {
@@ -175,8 +175,8 @@ LRESULT CControlBar::OnNcHitTest(CPoint) { return HTCLIENT; }
 
 BOOL CControlBar::OnEraseBkgnd(CDC* pDC) {
     CRect rc;
-    ::GetClipBox(pDC->GetSafeHdc(), &rc);
-    ::FillRect(pDC->GetSafeHdc(), &rc, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::GetClipBox(AfxGetSafeHdc(pDC), &rc);
+    ::FillRect(AfxGetSafeHdc(pDC), &rc, ::GetSysColorBrush(COLOR_BTNFACE));
     return TRUE;
 }
 

@@ -20,7 +20,7 @@ BOOL CMiniDockFrameWnd::Create(CFrameWnd* pParent, CPoint point) {
     m_pDockSite = pParent;
     LPCSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
     if (!CWnd::CreateEx(WS_EX_TOOLWINDOW, cls, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, point.x, point.y,
-                        40, 20, pParent->GetSafeHwnd(), nullptr))
+                        40, 20, AfxGetSafeHwnd(pParent), nullptr))
         return FALSE;
     if (!m_wndDockBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_FLOAT)) {
         DestroyWindow();

@@ -71,7 +71,7 @@ void CDialog::PostModal() {}
 
 BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst) {
     AfxHookWindowCreate(this);
-    HWND h = ::CreateDialogIndirectParamA(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), &DialogProc, (LPARAM)this);
+    HWND h = ::CreateDialogIndirectParamA(hInst, lpDialogTemplate, AfxGetSafeHwnd(pParentWnd), &DialogProc, (LPARAM)this);
     AfxUnhookWindowCreate();
     return h != nullptr;
 }

@@ -67,7 +67,7 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
     m_strTitle = lpszWindowName ? lpszWindowName : "";
     int x = rect.left, y = rect.top, cx = rect.right - rect.left, cy = rect.bottom - rect.top;
     if (rect.left == CW_USEDEFAULT) x = y = cx = cy = CW_USEDEFAULT;
-    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy, pParentWnd->GetSafeHwnd(), hMenu,
+    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy, AfxGetSafeHwnd(pParentWnd), hMenu,
                   (LPVOID)pContext)) {
         // The object may be gone (PostNcDestroy); only the menu is ours to free.
         if (hMenu) ::DestroyMenu(hMenu);

@@ -75,8 +75,8 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
 }
 
 CMenu* CMDIFrameWnd::MDISetMenu(CMenu* pFrameMenu, CMenu* pWindowMenu) {
-    HMENU old = (HMENU)::SendMessageA(m_hWndMDIClient, WM_MDISETMENU, (WPARAM)pFrameMenu->GetSafeHmenu(),
-                                      (LPARAM)pWindowMenu->GetSafeHmenu());
+    HMENU old = (HMENU)::SendMessageA(m_hWndMDIClient, WM_MDISETMENU, (WPARAM)AfxGetSafeHmenu(pFrameMenu),
+                                      (LPARAM)AfxGetSafeHmenu(pWindowMenu));
     ::DrawMenuBar(m_hWnd);
     return CMenu::FromHandle(old);
 }

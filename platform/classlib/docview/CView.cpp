@@ -86,7 +86,7 @@ void CView::OnUpdate(CView* pSender, LPARAM, CObject*) {
 void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*) {
     if (bActivate && pActivateView == this) {
         CFrameWnd* pFrame = GetParentFrame();
-        if (pFrame && ::GetFocus() != m_hWnd && (::GetActiveWindow() == pFrame->GetTopLevelParent()->GetSafeHwnd() ||
+        if (pFrame && ::GetFocus() != m_hWnd && (::GetActiveWindow() == AfxGetSafeHwnd(pFrame->GetTopLevelParent()) ||
                                                  ::IsChild(::GetActiveWindow(), m_hWnd)))
             SetFocus();
     }

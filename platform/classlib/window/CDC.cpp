@@ -48,10 +48,7 @@ BOOL CGdiObject::DeleteObject() {
     return ::DeleteObject(Detach());
 }
 
-HGDIOBJ CGdiObject::GetSafeHandle() const {
-    const void* volatile self = this;
-    return self ? m_hObject : nullptr;
-}
+HGDIOBJ CGdiObject::GetSafeHandle() const { return m_hObject; }
 
 // nPointSize in tenths of a point, converted with the screen's (or pDC's) resolution.
 BOOL CFont::CreatePointFont(int nPointSize, LPCSTR lpszFaceName, CDC* pDC) {
@@ -128,10 +125,7 @@ BOOL CDC::DeleteDC() {
     return r;
 }
 
-HDC CDC::GetSafeHdc() const {
-    const void* volatile self = this;
-    return self ? m_hDC : nullptr;
-}
+HDC CDC::GetSafeHdc() const { return m_hDC; }
 
 CDC* CDC::FromHandle(HDC hDC) {
     if (!hDC) return nullptr;
@@ -199,9 +193,9 @@ CPoint CDC::MoveTo(int x, int y) {
     return CPoint(p);
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd()) { Attach(::GetDC(m_hWnd)); }
+CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(AfxGetSafeHwnd(pWnd)) { Attach(::GetDC(m_hWnd)); }
 CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, Detach()); }
-CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd()) { Attach(::GetWindowDC(m_hWnd)); }
+CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(AfxGetSafeHwnd(pWnd)) { Attach(::GetWindowDC(m_hWnd)); }
 CWindowDC::~CWindowDC() { ::ReleaseDC(m_hWnd, Detach()); }
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
 CPaintDC::~CPaintDC() {

@@ -16,11 +16,14 @@ public:
     BOOL Attach(HGDIOBJ hObject);
     HGDIOBJ Detach();
     BOOL DeleteObject();
-    HGDIOBJ GetSafeHandle() const;   // nullptr also when called on a null pointer
+    HGDIOBJ GetSafeHandle() const;   // see AfxGetSafeHandle for a pointer that may be null
     int GetObject(int nCount, LPVOID lpObject) const { return ::GetObjectA(m_hObject, nCount, lpObject); }
     BOOL CreateStockObject(int nIndex) { return Attach(::GetStockObject(nIndex)); }
     HGDIOBJ m_hObject = nullptr;
 };
+
+// The object's handle; nullptr also for a null pointer.
+inline HGDIOBJ AfxGetSafeHandle(const CGdiObject* pObject) { return pObject ? pObject->GetSafeHandle() : nullptr; }
 
 class CFont : public CGdiObject {
     DECLARE_DYNAMIC(CFont)
@@ -75,7 +78,7 @@ public:
     BOOL CreateDC(LPCSTR lpszDriverName, LPCSTR lpszDeviceName, LPCSTR lpszOutput, const void* lpInitData);
     BOOL CreateCompatibleDC(CDC* pDC);
     BOOL DeleteDC();
-    HDC GetSafeHdc() const;   // nullptr also when called on a null pointer
+    HDC GetSafeHdc() const;   // see AfxGetSafeHdc for a pointer that may be null
     operator HDC() const { return m_hDC; }
     static CDC* FromHandle(HDC hDC);
     static void DeleteTempMap();
@@ -126,6 +129,9 @@ public:
 private:
     BOOL m_bOwned = FALSE;
 };
+
+// The context's handle; nullptr also for a null pointer.
+inline HDC AfxGetSafeHdc(const CDC* pDC) { return pDC ? pDC->GetSafeHdc() : nullptr; }
 
 // The client area's context of a window, released on destruction.
 class CClientDC : public CDC {

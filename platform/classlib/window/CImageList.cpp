@@ -39,10 +39,7 @@ BOOL CImageList::DeleteImageList() {
     return ImageList_Destroy(Detach());
 }
 
-HIMAGELIST CImageList::GetSafeHandle() const {
-    const void* volatile self = this;
-    return self ? m_hImageList : nullptr;
-}
+HIMAGELIST CImageList::GetSafeHandle() const { return m_hImageList; }
 
 CImageList* CImageList::FromHandle(HIMAGELIST hImageList) {
     if (!hImageList) return nullptr;
@@ -56,18 +53,18 @@ CImageList* CImageList::FromHandle(HIMAGELIST hImageList) {
 }
 
 int CImageList::Add(CBitmap* pbmImage, CBitmap* pbmMask) {
-    return ImageList_Add(m_hImageList, (HBITMAP)pbmImage->GetSafeHandle(), (HBITMAP)pbmMask->GetSafeHandle());
+    return ImageList_Add(m_hImageList, (HBITMAP)AfxGetSafeHandle(pbmImage), (HBITMAP)AfxGetSafeHandle(pbmMask));
 }
 
 int CImageList::Add(CBitmap* pbmImage, COLORREF crMask) {
-    return ImageList_AddMasked(m_hImageList, (HBITMAP)pbmImage->GetSafeHandle(), crMask);
+    return ImageList_AddMasked(m_hImageList, (HBITMAP)AfxGetSafeHandle(pbmImage), crMask);
 }
 
 BOOL CImageList::Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask) {
-    return ImageList_Replace(m_hImageList, nImage, (HBITMAP)pbmImage->GetSafeHandle(),
-                             (HBITMAP)pbmMask->GetSafeHandle());
+    return ImageList_Replace(m_hImageList, nImage, (HBITMAP)AfxGetSafeHandle(pbmImage),
+                             (HBITMAP)AfxGetSafeHandle(pbmMask));
 }
 
 BOOL CImageList::Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle) {
-    return ImageList_Draw(m_hImageList, nImage, pDC->GetSafeHdc(), pt.x, pt.y, nStyle);
+    return ImageList_Draw(m_hImageList, nImage, AfxGetSafeHdc(pDC), pt.x, pt.y, nStyle);
 }

@@ -20,7 +20,7 @@ public:
     BOOL Attach(HIMAGELIST hImageList);
     HIMAGELIST Detach();
     BOOL DeleteImageList();
-    HIMAGELIST GetSafeHandle() const;   // nullptr also when called on a null pointer
+    HIMAGELIST GetSafeHandle() const;   // see AfxGetSafeHandle for a pointer that may be null
     operator HIMAGELIST() const { return m_hImageList; }
     // A wrapper that does not own the list (kept until the program ends; one per handle).
     static CImageList* FromHandle(HIMAGELIST hImageList);
@@ -42,3 +42,6 @@ public:
 
     HIMAGELIST m_hImageList = nullptr;
 };
+
+// The list's handle; nullptr also for a null pointer.
+inline HIMAGELIST AfxGetSafeHandle(const CImageList* pList) { return pList ? pList->GetSafeHandle() : nullptr; }

@@ -64,10 +64,7 @@ HMENU CMenu::Detach() {
     return h;
 }
 
-HMENU CMenu::GetSafeHmenu() const {
-    const void* volatile self = this;
-    return self ? m_hMenu : nullptr;
-}
+HMENU CMenu::GetSafeHmenu() const { return m_hMenu; }
 
 // A wrapper that does not own the menu, valid until the next idle pass.
 CMenu* CMenu::FromHandle(HMENU hMenu) {
@@ -120,5 +117,5 @@ CMenu* CMenu::GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMen
 
 // Commands chosen in the popup are sent to pWnd as WM_COMMAND.
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect) {
-    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
+    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, AfxGetSafeHwnd(pWnd), lpRect);
 }

@@ -20,7 +20,7 @@ public:
     BOOL DestroyMenu();
     BOOL Attach(HMENU hMenu);
     HMENU Detach();
-    HMENU GetSafeHmenu() const;   // nullptr also when called on a null pointer
+    HMENU GetSafeHmenu() const;   // see AfxGetSafeHmenu for a pointer that may be null
     operator HMENU() const { return m_hMenu; }
     static CMenu* FromHandle(HMENU hMenu);
     // The object that owns the menu (Attach, LoadMenu, Create...), or nullptr.
@@ -76,3 +76,6 @@ public:
     // Frees the temporary objects made by FromHandle (called at idle time).
     static void DeleteTempMap();
 };
+
+// The menu's handle; nullptr also for a null pointer.
+inline HMENU AfxGetSafeHmenu(const CMenu* pMenu) { return pMenu ? pMenu->GetSafeHmenu() : nullptr; }

@@ -150,14 +150,14 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
 BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                   UINT nID, CCreateContext* pContext) {
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+                    rect.right - rect.left, rect.bottom - rect.top, AfxGetSafeHwnd(pParentWnd),
                     (HMENU)(UINT_PTR)nID, (LPVOID)pContext);
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                     CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), (HMENU)(UINT_PTR)nID, lpParam);
+                    rect.bottom - rect.top, AfxGetSafeHwnd(pParentWnd), (HMENU)(UINT_PTR)nID, lpParam);
 }
 
 // Creates the window bound to this object from its very first message.
@@ -232,7 +232,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
 }
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
-    HWND h = ::GetDlgItem(pParent->GetSafeHwnd(), (int)nID);
+    HWND h = ::GetDlgItem(AfxGetSafeHwnd(pParent), (int)nID);
     return h ? SubclassWindow(h) : FALSE;
 }
 
@@ -268,10 +268,7 @@ void CWnd::DeleteTempMap() {
     temp.clear();
 }
 
-HWND CWnd::GetSafeHwnd() const {
-    const void* volatile self = this;
-    return self ? m_hWnd : nullptr;
-}
+HWND CWnd::GetSafeHwnd() const { return m_hWnd; }
 
 const MSG* CWnd::GetCurrentMessage() { return &g_msgCur; }
 

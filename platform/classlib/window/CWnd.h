@@ -13,6 +13,8 @@ class CFrameWnd;
 struct CCreateContext;
 class CDataExchange;
 class CScrollBar;
+class CWnd;
+HWND AfxGetSafeHwnd(const CWnd* pWnd);
 
 // The layout a frame hands to its control bars (WM_SIZEPARENT).
 struct AFX_SIZEPARENTPARAMS {
@@ -48,7 +50,7 @@ public:
     static CWnd* FromHandle(HWND hWnd);           // bound object, or a temporary one
     static CWnd* FromHandlePermanent(HWND hWnd);  // bound object, or nullptr
     static void DeleteTempMap();
-    HWND GetSafeHwnd() const;   // nullptr also when called on a null pointer
+    HWND GetSafeHwnd() const;   // the handle (nullptr before creation); see AfxGetSafeHwnd
     operator HWND() const { return m_hWnd; }
 
     // Message processing.
@@ -93,9 +95,9 @@ public:
 
     // Relations.
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-    CWnd* SetParent(CWnd* pWndNewParent) { return FromHandle(::SetParent(m_hWnd, pWndNewParent->GetSafeHwnd())); }
+    CWnd* SetParent(CWnd* pWndNewParent) { return FromHandle(::SetParent(m_hWnd, AfxGetSafeHwnd(pWndNewParent))); }
     CWnd* GetOwner() const;
-    void SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = pOwnerWnd->GetSafeHwnd(); }
+    void SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = AfxGetSafeHwnd(pOwnerWnd); }
     // The first ancestor that is a CFrameWnd (nullptr when none).
     CFrameWnd* GetParentFrame() const;
     // The top-level frame (the main frame for views in MDI children).
@@ -111,7 +113,7 @@ public:
     CWnd* GetTopWindow() const { return FromHandle(::GetTopWindow(m_hWnd)); }
     CWnd* GetNextWindow(UINT nFlag = GW_HWNDNEXT) const { return FromHandle(::GetWindow(m_hWnd, nFlag)); }
     CWnd* GetLastActivePopup() const { return FromHandle(::GetLastActivePopup(m_hWnd)); }
-    BOOL IsChild(const CWnd* pWnd) const { return ::IsChild(m_hWnd, pWnd->GetSafeHwnd()); }
+    BOOL IsChild(const CWnd* pWnd) const { return ::IsChild(m_hWnd, AfxGetSafeHwnd(pWnd)); }
     static CWnd* GetActiveWindow() { return FromHandle(::GetActiveWindow()); }
     CWnd* SetActiveWindow() { return FromHandle(::SetActiveWindow(m_hWnd)); }
     static CWnd* GetFocus() { return FromHandle(::GetFocus()); }
@@ -143,10 +145,10 @@ public:
     void DragAcceptFiles(BOOL bAccept = TRUE) { ::DragAcceptFiles(m_hWnd, bAccept); }
     HICON SetIcon(HICON hIcon, BOOL bBigIcon) { return (HICON)SendMessage(WM_SETICON, bBigIcon, (LPARAM)hIcon); }
     HICON GetIcon(BOOL bBigIcon) const { return (HICON)SendMessage(WM_GETICON, bBigIcon, 0); }
-    void SetFont(CFont* pFont, BOOL bRedraw = TRUE) { SendMessage(WM_SETFONT, (WPARAM)pFont->GetSafeHandle(), bRedraw); }
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE) { SendMessage(WM_SETFONT, (WPARAM)AfxGetSafeHandle(pFont), bRedraw); }
     CFont* GetFont() const { return CFont::FromHandle((HFONT)SendMessage(WM_GETFONT)); }
     CMenu* GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
-    BOOL SetMenu(CMenu* pMenu) { return ::SetMenu(m_hWnd, pMenu->GetSafeHmenu()); }
+    BOOL SetMenu(CMenu* pMenu) { return ::SetMenu(m_hWnd, AfxGetSafeHmenu(pMenu)); }
     void DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
     CMenu* GetSystemMenu(BOOL bRevert) const { return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert)); }
 
@@ -210,7 +212,7 @@ public:
     void UnlockWindowUpdate() { ::LockWindowUpdate(nullptr); }
     CDC* GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
     CDC* GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
-    int ReleaseDC(CDC* pDC) { return ::ReleaseDC(m_hWnd, pDC->GetSafeHdc()); }
+    int ReleaseDC(CDC* pDC) { return ::ReleaseDC(m_hWnd, AfxGetSafeHdc(pDC)); }
 
     // Timers and scrolling.
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr) {
@@ -311,6 +313,9 @@ protected:
     friend LRESULT AfxCallWndProc(CWnd*, HWND, UINT, WPARAM, LPARAM);
     friend class CWndHook;
 };
+
+// The window's handle; nullptr also for a null pointer (or a window not created).
+inline HWND AfxGetSafeHwnd(const CWnd* pWnd) { return pWnd ? pWnd->GetSafeHwnd() : nullptr; }
 
 // The window procedure of every window the library binds.
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -13,7 +13,7 @@ public:
     // previous one.
     CImageList* SetImageList(CImageList* pImageList, int nImageListType = TVSIL_NORMAL) {
         return CImageList::FromHandle(
-            (HIMAGELIST)SendMessage(TVM_SETIMAGELIST, nImageListType, (LPARAM)pImageList->GetSafeHandle()));
+            (HIMAGELIST)SendMessage(TVM_SETIMAGELIST, nImageListType, (LPARAM)AfxGetSafeHandle(pImageList)));
     }
     CImageList* GetImageList(int nImageListType = TVSIL_NORMAL) const {
         return CImageList::FromHandle((HIMAGELIST)SendMessage(TVM_GETIMAGELIST, nImageListType));
@@ -72,6 +72,6 @@ public:
     void GetRange(int& lower, int& upper) const;
     int SetPos(int nPos) { return (short)LOWORD(SendMessage(UDM_SETPOS, 0, MAKELPARAM(nPos, 0))); }
     int GetPos() const { return (int)SendMessage(UDM_GETPOS); }
-    CWnd* SetBuddy(CWnd* pWndBuddy) { return FromHandle((HWND)SendMessage(UDM_SETBUDDY, (WPARAM)pWndBuddy->GetSafeHwnd())); }
+    CWnd* SetBuddy(CWnd* pWndBuddy) { return FromHandle((HWND)SendMessage(UDM_SETBUDDY, (WPARAM)AfxGetSafeHwnd(pWndBuddy))); }
     CWnd* GetBuddy() const { return FromHandle((HWND)SendMessage(UDM_GETBUDDY)); }
 };

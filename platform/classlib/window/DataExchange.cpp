@@ -13,7 +13,7 @@
 #include <vector>
 
 HWND CDataExchange::PrepareCtrl(int nIDC) {
-    HWND control = ::GetDlgItem(m_pDlgWnd->GetSafeHwnd(), nIDC);
+    HWND control = ::GetDlgItem(AfxGetSafeHwnd(m_pDlgWnd), nIDC);
     m_hWndLastControl = control;
     m_bEditLastControl = FALSE;
     return control;
