@@ -77,7 +77,7 @@ void AfxThrowInternetException(DWORD_PTR dwContext, DWORD dwError) {
 }
 
 CInternetFile::CInternetFile(HINTERNET hFile, CInternetSession*, LPCSTR lpszUrl, DWORD_PTR dwContext)
-    : m_hFile(hFile), m_dwContext(dwContext) {
+    : m_hInternet(hFile), m_dwContext(dwContext) {
     m_strFileName = lpszUrl;
 }
 
@@ -85,40 +85,54 @@ CInternetFile::~CInternetFile() { Abort(); }
 
 UINT CInternetFile::Read(void* lpBuf, UINT nCount) {
     DWORD read = 0;
-    if (!m_hFile) return 0;
-    if (!WinInet()->ReadFile(m_hFile, lpBuf, nCount, &read)) AfxThrowInternetException(m_dwContext);
+    if (!m_hInternet) return 0;
+    if (!WinInet()->ReadFile(m_hInternet, lpBuf, nCount, &read)) AfxThrowInternetException(m_dwContext);
     return read;
 }
 
 void CInternetFile::Write(const void*, UINT) { AfxThrowInternetException(m_dwContext, ERROR_INTERNET_INCORRECT_HANDLE_TYPE); }
 
 void CInternetFile::Close() {
-    if (m_hFile) {
-        HINTERNET h = m_hFile;
-        m_hFile = nullptr;
+    if (m_hInternet) {
+        HINTERNET h = m_hInternet;
+        m_hInternet = nullptr;
         if (!WinInet()->CloseHandle(h)) AfxThrowInternetException(m_dwContext);
     }
 }
 
 void CInternetFile::Abort() {
-    if (m_hFile) WinInet()->CloseHandle(m_hFile);
-    m_hFile = nullptr;
+    if (m_hInternet) WinInet()->CloseHandle(m_hInternet);
+    m_hInternet = nullptr;
 }
+
+void CInternetFile::ThrowNotSupported() const { AfxThrowInternetException(m_dwContext, ERROR_NOT_SUPPORTED); }
+
+BOOL CInternetFile::Open(LPCSTR, UINT, CFileException*) { ThrowNotSupported(); }
+LONG CInternetFile::Seek(LONG, UINT) { ThrowNotSupported(); }
+DWORD CInternetFile::GetPosition() const { ThrowNotSupported(); }
+DWORD CInternetFile::GetLength() const { ThrowNotSupported(); }
+void CInternetFile::SetLength(DWORD) { ThrowNotSupported(); }
+void CInternetFile::Flush() { ThrowNotSupported(); }
+void CInternetFile::LockRange(DWORD, DWORD) { ThrowNotSupported(); }
+void CInternetFile::UnlockRange(DWORD, DWORD) { ThrowNotSupported(); }
+void CInternetFile::WriteString(LPCSTR) { ThrowNotSupported(); }
+BOOL CInternetFile::ReadString(CString&) { ThrowNotSupported(); }
+LPSTR CInternetFile::ReadString(LPSTR, UINT) { ThrowNotSupported(); }
 
 BOOL CHttpFile::QueryInfoStatusCode(DWORD& dwStatusCode) const {
     DWORD size = sizeof dwStatusCode;
-    return m_hFile && WinInet()->HttpQueryInfoA(m_hFile, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER,
+    return m_hInternet && WinInet()->HttpQueryInfoA(m_hInternet, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER,
                                        &dwStatusCode, &size, nullptr);
 }
 
 BOOL CHttpFile::QueryInfo(DWORD dwInfoLevel, CString& str, LPDWORD lpdwIndex) const {
     str.Empty();
-    if (!m_hFile) return FALSE;
+    if (!m_hInternet) return FALSE;
     DWORD size = 256;
     for (;;) {
         std::string buf(size + 1, '\0');
         DWORD index = lpdwIndex ? *lpdwIndex : 0;
-        if (WinInet()->HttpQueryInfoA(m_hFile, dwInfoLevel, buf.data(), &size, &index)) {
+        if (WinInet()->HttpQueryInfoA(m_hInternet, dwInfoLevel, buf.data(), &size, &index)) {
             if (lpdwIndex) *lpdwIndex = index;
             str = CString(buf.c_str());
             return TRUE;

@@ -23,7 +23,9 @@ public:
 
 class CInternetSession;
 
-// A file opened by an internet session; reading only.
+// A file opened by an internet session; reading only. It works on its internet handle alone:
+// the system file handle and C stream of its base classes stay unused, and every other
+// member of theirs throws a CInternetException saying the request is not supported.
 class CInternetFile : public CStdioFile {
     DECLARE_DYNAMIC(CInternetFile)
 public:
@@ -34,11 +36,27 @@ public:
     void Write(const void* lpBuf, UINT nCount) override;
     void Close() override;
     void Abort() override;
-    operator HINTERNET() const { return m_hFile; }
+    operator HINTERNET() const { return m_hInternet; }
+
+    // Not supported on an internet file (ERROR_NOT_SUPPORTED).
+    BOOL Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr) override;
+    LONG Seek(LONG lOff, UINT nFrom) override;
+    DWORD GetPosition() const override;
+    DWORD GetLength() const override;
+    void SetLength(DWORD dwNewLen) override;
+    void Flush() override;
+    void LockRange(DWORD dwPos, DWORD dwCount) override;
+    void UnlockRange(DWORD dwPos, DWORD dwCount) override;
+    void WriteString(LPCSTR lpsz) override;
+    BOOL ReadString(CString& rString) override;
+    LPSTR ReadString(LPSTR lpsz, UINT nMax) override;
 
 protected:
-    HINTERNET m_hFile;
+    HINTERNET m_hInternet;
     DWORD_PTR m_dwContext;
+
+private:
+    [[noreturn]] void ThrowNotSupported() const;
 };
 
 // An HTTP (or HTTPS) answer: its status and headers.
