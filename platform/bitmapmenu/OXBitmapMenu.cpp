@@ -363,7 +363,10 @@ LRESULT CALLBACK COXBitmapMenuOrganizer::HookProc(HWND hWnd, UINT message, WPARA
     if (!organizer) return ::CallWindowProcA(oldProc, hWnd, message, wParam, lParam);
     try {
         return organizer->WindowProc(message, wParam, lParam);
+    } catch (CException* e) {
+        AfxReportWndProcException(e);
+        e->Delete();
     } catch (...) {
-        return ::CallWindowProcA(oldProc, hWnd, message, wParam, lParam);
     }
+    return ::CallWindowProcA(oldProc, hWnd, message, wParam, lParam);
 }

@@ -47,6 +47,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM lPa
             pDlg->CenterWindow();
         return result;
     } catch (CException* e) {
+        AfxReportWndProcException(e);
         e->Delete();
     } catch (...) {
     }
@@ -105,6 +106,7 @@ INT_PTR CDialog::DoModal() {
                 ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
         }
     } catch (CException* e) {
+        AfxReportWndProcException(e);
         e->Delete();
         m_nModalResult = -1;
     } catch (...) {

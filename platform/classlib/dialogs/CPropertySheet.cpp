@@ -41,6 +41,7 @@ INT_PTR CALLBACK CPropertyPage::PageDlgProc(HWND hWnd, UINT message, WPARAM, LPA
         if (!pPage->m_hWnd) pPage->SubclassWindow(hWnd);
         return pPage->OnInitDialog();
     } catch (CException* e) {
+        AfxReportWndProcException(e);
         e->Delete();
     } catch (...) {
     }
@@ -171,6 +172,7 @@ INT_PTR CPropertySheet::DoModal() {
     try {
         result = ::PropertySheetA(&m_psh);
     } catch (CException* e) {
+        AfxReportWndProcException(e);
         e->Delete();
     } catch (...) {
     }

@@ -85,6 +85,7 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM 
             return p && !(p->m_ofn.Flags & OFN_EXPLORER) ? p->OnFileNameOK() : FALSE;
         }
     } catch (CException* e) {
+        AfxReportWndProcException(e);
         e->Delete();
     } catch (...) {
     }

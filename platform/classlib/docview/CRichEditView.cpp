@@ -493,6 +493,7 @@ STDMETHODIMP CRichEditView::COleCallback::QueryAcceptData(LPDATAOBJECT lpdataobj
     try {
         return m_pView->QueryAcceptData(lpdataobj, lpcfFormat, reco, fReally, hMetaPict);
     } catch (CException* e) {
+        AfxReportWndProcException(e);
         e->Delete();
     } catch (...) {
     }
@@ -510,6 +511,7 @@ STDMETHODIMP CRichEditView::COleCallback::GetContextMenu(WORD seltype, LPOLEOBJE
     try {
         *lphmenu = m_pView->GetContextMenu(seltype, lpoleobj, lpchrg);
     } catch (CException* e) {
+        AfxReportWndProcException(e);
         e->Delete();
         *lphmenu = nullptr;
     } catch (...) {
