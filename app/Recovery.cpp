@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,7 @@ struct DocState {
     DWORD firstChange = 0, lastChange = 0;
     bool hasCopy = false;
     DWORD lastCopy = 0;
+    std::size_t bytes = 0;  // the text's size at the last copy
 };
 
 struct State {
@@ -364,6 +366,7 @@ void WriteCopy(CVerbixDoc* doc, DocState& d, DWORD now) {
     if (!TakeCopy(doc, record)) return;
     EnsureWorker();
     if (!S().worker.Running()) return;
+    d.bytes = record.text.size();
     S().worker.Queue(d.serial, std::move(record));
     d.dirty = false;
     d.hasCopy = true;
@@ -388,6 +391,30 @@ struct Found {
     Record record;
     bool damaged = false;
 };
+
+// No copy of a text the control can hold comes near this size; a larger file is no copy.
+const DWORD kLargestCopy = 64u << 20;
+
+// Reads and decodes a copy; a file that cannot be read whole is Unreadable.
+DecodeResult ReadCopy(const std::string& path, Record& record) {
+    HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return DecodeResult::Unreadable;
+    DecodeResult result = DecodeResult::Unreadable;
+    DWORD high = 0, size = ::GetFileSize(h, &high);
+    if (high == 0 && size != INVALID_FILE_SIZE && size <= kLargestCopy) {
+        try {
+            std::string bytes(size, '\0');
+            DWORD got = 0;
+            if (size == 0 || (::ReadFile(h, &bytes[0], size, &got, nullptr) && got == size))
+                result = DecodeRecord(bytes.data(), bytes.size(), record);
+        } catch (const std::bad_alloc&) {
+            result = DecodeResult::Unreadable;
+        }
+    }
+    ::CloseHandle(h);
+    return result;
+}
 
 // The copies of processes that no longer run, newest last; temporary files of such processes
 // are deleted, and copies that cannot be read are counted in `unreadable` and deleted.
@@ -417,21 +444,7 @@ std::vector<Found> FindDeadCopies(int* unreadable, bool cleanUp) {
         Found f;
         f.file = path;
         f.written = ToNumber(data.ftLastWriteTime);
-        std::string bytes;
-        HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-        bool read = false;
-        if (h != INVALID_HANDLE_VALUE) {
-            DWORD high = 0, low = ::GetFileSize(h, &high);
-            if (high == 0 && low != INVALID_FILE_SIZE && low < 0x7fffffff) {
-                bytes.resize(low);
-                DWORD got = 0;
-                read = low == 0 || (::ReadFile(h, &bytes[0], low, &got, nullptr) && got == low);
-            }
-            ::CloseHandle(h);
-        }
-        DecodeResult result = read ? DecodeRecord(bytes.data(), bytes.size(), f.record)
-                                   : DecodeResult::Unreadable;
+        DecodeResult result = ReadCopy(path, f.record);
         if (result == DecodeResult::Unreadable) {
             if (unreadable) ++*unreadable;
             if (cleanUp) ::DeleteFileA(path.c_str());
@@ -583,9 +596,7 @@ void Tick(CFrameWnd* frame) {
             d.dirty = true;
             d.firstChange = d.lastChange = now;
         }
-        HWND edit = EditOf(doc);
-        const std::size_t bytes = edit ? static_cast<std::size_t>(::GetWindowTextLengthA(edit)) : 0;
-        if (CopyDue(now, d.dirty, d.firstChange, d.lastChange, d.hasCopy, d.lastCopy, bytes))
+        if (CopyDue(now, d.dirty, d.firstChange, d.lastChange, d.hasCopy, d.lastCopy, d.bytes))
             WriteCopy(doc, d, now);
     });
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace verbix {
 namespace recovery {
@@ -122,12 +123,12 @@ std::string EncodeRecord(const Record& r) {
 
 DecodeResult DecodeRecord(const char* data, std::size_t size, Record& r) {
     r = Record();
-    const std::string all(data, size);
+    const std::string_view all(data, size);
     std::size_t pos = 0;
     auto nextLine = [&](std::string& line) {
         std::size_t eol = all.find("\r\n", pos);
         if (eol == std::string::npos) return false;
-        line = all.substr(pos, eol - pos);
+        line.assign(all.substr(pos, eol - pos));
         pos = eol + 2;
         return true;
     };
@@ -178,13 +179,13 @@ DecodeResult DecodeRecord(const char* data, std::size_t size, Record& r) {
     if (!haveLength || !haveFormat) return DecodeResult::Unreadable;
     const std::size_t rest = size - pos;
     if (length > rest) {
-        r.text = all.substr(pos);
+        r.text.assign(all.substr(pos));
         return DecodeResult::Damaged;
     }
-    r.text = all.substr(pos, static_cast<std::size_t>(length));
+    r.text.assign(all.substr(pos, static_cast<std::size_t>(length)));
     std::string expected = kTrailer;
     expected += std::to_string(length) + "," + Hex(CheckSum(r.text.data(), r.text.size())) + "\r\n";
-    if (all.compare(pos + length, std::string::npos, expected) != 0) return DecodeResult::Damaged;
+    if (all.substr(pos + length) != expected) return DecodeResult::Damaged;
     return DecodeResult::Whole;
 }
 
