@@ -10,6 +10,7 @@
 #include "app/CommandLineLogic.h"
 #include "app/Profile.h"
 #include "platform/win/DllSearchPath.h"
+#include "doc/TempFiles.h"
 #include "doc/VerbixDoc.h"
 #include "frame/ChildFrm.h"
 #include "frame/MainFrm.h"
@@ -175,6 +176,8 @@ BOOL CVerbixApp::InitInstance() {
         cmdInfo.m_strFileName = longName;
     if (cmdInfo.m_bSpeak && !m_bSpeechAvailable) return FALSE;
     if (!ActivatePreviousInstance(cmdInfo)) return FALSE;
+    // Temporary files of instances that were killed or crashed; those of running ones stay.
+    verbix::SweepTempFiles(verbix::SystemTempFolder());
 
     // 12. The main window class.
     m_bClassRegistered = RegisterWindowClass();

@@ -11,20 +11,16 @@
 
 namespace {
 
-// The fixed prefix of the document's temporary files.
-const char kTempPrefix[] = "vbx";
-
 CVerbixApp* App() { return static_cast<CVerbixApp*>(AfxGetApp()); }
 
-// A new empty file in the system's temporary folder; path is empty when none could be made.
+// A new empty file in the system's temporary folder, held by this process until it is
+// deleted; path is empty when none could be made.
 BOOL MakeTempFile(CString& path) {
     path.Empty();
-    verbix::DeleteStaleTempFiles();
-    char folder[MAX_PATH], name[MAX_PATH];
-    DWORD len = ::GetTempPathA(MAX_PATH, folder);
-    if (len == 0 || len > MAX_PATH) return FALSE;
-    if (!::GetTempFileNameA(folder, kTempPrefix, 0, name)) return FALSE;
-    path = name;
+    const std::string folder = verbix::SystemTempFolder();
+    std::string name;
+    if (folder.empty() || !verbix::MakeHeldTempFile(folder, name)) return FALSE;
+    path = name.c_str();
     return TRUE;
 }
 
@@ -148,6 +144,8 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
 BOOL CVerbixDoc::LoadFile(const CString& path) {
     if (!CFile::GetStatus(path, m_fileStatus)) return FALSE;
     RecordFileStamp(path);
+    // Saves of ended processes may have left temporary files beside the file.
+    verbix::SweepTempFiles(verbix::FolderOfPath(path.GetString()));
     if (!MakeTempFile(m_strTempPath)) return FALSE;
     BOOL ok = TRUE;
     CString source = m_strTempPath;
@@ -248,7 +246,13 @@ void CVerbixDoc::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOO
 }
 
 // While loading, files open for reading with all sharing, whatever the framework asks.
+// The temporary file of a save is written with read sharing, as this process holds it open.
 CFile* CVerbixDoc::GetFile(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
+    if (m_bWritingTemp) {
+        const UINT shareBits = CFile::shareDenyRead | CFile::shareDenyNone;
+        nOpenFlags = (nOpenFlags & ~shareBits) | CFile::shareDenyWrite;
+        return CRichEditDoc::GetFile(lpszFileName, nOpenFlags, pError);
+    }
     if (!m_bLoading) return CRichEditDoc::GetFile(lpszFileName, nOpenFlags, pError);
     CFile* pFile = new CFile;
     if (!pFile->Open(lpszFileName, CFile::modeRead | CFile::shareDenyNone, pError)) {
