@@ -132,7 +132,7 @@ BOOL CVerbixApp::InitInstance() {
     if (m_hHtmlHelp) m_pfnHtmlHelp = GetProcAddress(m_hHtmlHelp, "HtmlHelpA");
 
     // 5. Default file filters.
-    if (ProfileInt(settings::Filters::Number) == 0) {
+    if (settings::ClampFilterCount(ProfileInt(settings::Filters::Number)) == 0) {
         WriteProfile(settings::Filters::Number, settings::Filters::kDefaultCount);
         for (int i = 0; i < settings::Filters::kDefaultCount; ++i)
             WriteProfileString(settings::section::Filters, settings::Filters::EntryName(i).c_str(),
