@@ -193,7 +193,8 @@ TEST_F(SaveKills, FileHeldWithoutDeleteSharingIsWrittenInPlace) {
         if (rename && i > rename && calls[i] == kWriteFile && !inPlaceWrite) inPlaceWrite = i;
     }
     ASSERT_GT(inPlaceWrite, rename);
-    StartChanged();
+    OpenInEditor(path_);  // the viewer still reads it: now the saved text, changed once more
+    Type("x");
     FaultProbe probe;
     ASSERT_TRUE(probe.Install(Frame()));
     probe.ArmHold(static_cast<LONG>(inPlaceWrite + 1), true);  // the file is cut into
@@ -201,11 +202,10 @@ TEST_F(SaveKills, FileHeldWithoutDeleteSharingIsWrittenInPlace) {
     ASSERT_TRUE(probe.WaitHeld(kAppearMs));
     Editor().Kill();
     CloseHandle(viewer);
-    std::set<std::string> kept = NewTempFiles();
+    std::set<std::string> kept = TempFilesIn({Dir()});  // and the system folder's copy, for the next start
     ASSERT_EQ(kept.size(), 1u);
     const std::string copy = *kept.begin();
-    EXPECT_EQ(DirName(copy), Dir());
-    EXPECT_EQ(ReadFileBytes(copy), new_);
+    EXPECT_EQ(ReadFileBytes(copy), "x" + new_);
     EXPECT_NE(GetFileAttributesA(copy.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
     StartChanged();
     EXPECT_EQ(NewTempFiles(), kept);
