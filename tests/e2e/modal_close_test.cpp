@@ -3,6 +3,7 @@
 // is gone; the editor never closes under it.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace e2e {
 namespace {
 
 constexpr int kFileOpen = 57601, kFileSaveAs = 57604, kPageSetup = 57605, kPrint = 57607, kFind = 57636,
-              kAbout = 57664, kOptions = 32963, kSpeech = 32805, kSpellPreferences = 32917, kGoTo = 32843;
+              kAbout = 57664, kOptions = 32963, kSpeech = 32805, kSpellPreferences = 32917, kSpellCheck = 32913,
+              kGoTo = 32843;
 constexpr int kNoCommand = 0;
 
 // How the modal window of a case is reached.
@@ -25,6 +27,7 @@ struct ModalCase {
     Path path;
     int dismiss;     // the button that ends the modal window
     bool mdi;
+    bool speech;     // a copy of the editor beside the speech manager's stand-in
 };
 
 class ModalClose : public EditorScenario {
@@ -32,6 +35,7 @@ protected:
     void SetUp() override {
         EditorScenario::SetUp();
         ASSERT_TRUE(printer_.Install(Dir()));
+        env_.emplace_back(new ScopedEnv("FAKETTS_LOG", InDir("calls.log")));
     }
     void TearDown() override {
         EditorScenario::TearDown();
@@ -55,6 +59,14 @@ protected:
     void Run(const ModalCase& c) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(SetSetting("General", "UseMDI", c.mdi ? 1 : 0));
+        editorProgram_.clear();
+        if (c.speech) {
+            ASSERT_TRUE(MakeDirs(InDir("speech")));
+            editorProgram_ = InDir("speech\\verbix.exe");
+            ASSERT_TRUE(CopyFileTo(ProgramPath("verbix.exe"), editorProgram_));
+            ASSERT_TRUE(CopyFileTo(JoinPath(JoinPath(TestProgramDir(), "fakettsmgr"), "TTSMGR32.DLL"),
+                                   InDir("speech\\TTSMGR32.DLL")));
+        }
         const std::string path = InDir("a.txt"), other = InDir("other.txt");
         ASSERT_TRUE(WriteFileBytes(path, "abc"));
         ASSERT_TRUE(WriteFileBytes(other, "other"));
@@ -132,6 +144,7 @@ protected:
     }
 
     TestPrinter printer_;
+    std::vector<std::unique_ptr<ScopedEnv>> env_;
 };
 
 TEST_F(ModalClose, WaitsForEveryModalWindow) {
@@ -146,8 +159,9 @@ TEST_F(ModalClose, WaitsForEveryModalWindow) {
         {"Page Setup", kPageSetup, Path::Command, IDCANCEL, false},
         {"Print", kPrint, Path::Command, IDCANCEL, false},
         {"Go To", kGoTo, Path::Command, IDCANCEL, false},
-        {"Speech Settings", kSpeech, Path::Command, IDCANCEL, false},
+        {"Speech Settings", kSpeech, Path::Command, IDOK, false, true},
         {"Spelling preferences", kSpellPreferences, Path::Command, IDCANCEL, false},
+        {"Spelling check", kSpellCheck, Path::Command, IDCANCEL, false},
         {"About", kAbout, Path::Command, IDOK, false},
     };
     for (const ModalCase& c : cases) {
