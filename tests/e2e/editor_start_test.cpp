@@ -16,7 +16,8 @@ constexpr UINT kEmGetLineCount = 0x00BA;  // EM_GETLINECOUNT
 class EditorStart : public EditorScenario {};
 
 // A name with blanks, given with and without quotes, opens the same file; in quotes, a dash
-// after a blank (the shell's "- Copy" names) is part of the name.
+// after a blank (the shell's "- Copy" names) is part of the name; switches may stand before
+// or after the name.
 TEST_F(EditorStart, QuotedAndUnquotedNamesWithBlanksOpenTheSameFile) {
     ASSERT_TRUE(MakeDirs(InDir("dir with blank")));
     std::string path = InDir("dir with blank\\a b.txt");
@@ -27,6 +28,10 @@ TEST_F(EditorStart, QuotedAndUnquotedNamesWithBlanksOpenTheSameFile) {
         {"\"" + path + "\"", "hello\r\nworld", "a b.txt"},
         {path, "hello\r\nworld", "a b.txt"},
         {"\"" + copy + "\"", "copy", "a b - Copy.txt"},
+        // Switches before or after the name; unknown ones are ignored.
+        {"\"" + path + "\" /x", "hello\r\nworld", "a b.txt"},
+        {path + " /nologo", "hello\r\nworld", "a b.txt"},
+        {"/x \"" + path + "\" /y", "hello\r\nworld", "a b.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

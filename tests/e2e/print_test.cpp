@@ -419,6 +419,18 @@ TEST_F(PrintSwitch, PrintsWithoutAWindowAndEnds) {
 
 // /pt prints the file on the printer named after it (the shell's "printto": file, printer,
 // driver, port).
+// The switch may follow the file name; an unknown switch beside them changes nothing.
+TEST_F(PrintSwitch, SwitchesAndTheNameInAnyOrder) {
+    const std::string verbix = "\"" + ProgramPath("verbix.exe") + "\"";
+    const std::string file = InDir("any order.txt");
+    ASSERT_TRUE(WriteFileBytes(file, NumberedLines(3)));
+    for (const std::string& args : {"\"" + file + "\" /p", "/x \"" + file + "\" /p", "/p /x \"" + file + "\""}) {
+        SCOPED_TRACE(args);
+        PrintedJob job = RunToEnd(verbix + " " + args);
+        EXPECT_EQ(job.AllLines(), ExpectedLines(1, 3));
+    }
+}
+
 TEST_F(PrintSwitch, PrintToNamedPrinter) {
     std::string file = InDir("print to.txt");
     ASSERT_TRUE(WriteFileBytes(file, NumberedLines(3)));
