@@ -219,19 +219,15 @@ BOOL CVerbixApp::InitInstance() {
         CString bare = cmdInfo.m_strFileName;  // it may still carry its quotes
         bare.TrimLeft('"');
         bare.TrimRight('"');
-        if (CVerbixDoc::LastLoadTooLarge()) {
+        if (CVerbixDoc::LastLoadTooLarge() || CVerbixDoc::ReportUnopenable(bare)) {
             if (!m_bUseMDI || !m_bStartWithEmpty) return FALSE;
             cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
             cmdInfo.m_strFileName.Empty();
             if (!ProcessShellCommand(cmdInfo)) return FALSE;
         } else {
-            CString prompt;
-            AfxFormatString1(prompt, IDS_CREATE_NEW_FILE, cmdInfo.m_strFileName);
-            if (AfxMessageBox(prompt, MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
-                HANDLE file = CreateFileA(bare, 0, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                          nullptr);
-                if (file == INVALID_HANDLE_VALUE) return FALSE;
-                CloseHandle(file);
+            const int created = OfferToCreateFile(cmdInfo.m_strFileName, bare);
+            if (created < 0) return FALSE;
+            if (created > 0) {
                 if (!ProcessShellCommand(cmdInfo)) return FALSE;
             } else {
                 cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
@@ -268,6 +264,21 @@ BOOL CVerbixApp::InitInstance() {
     if (m_bNewShell && ProfileInt(settings::General::CheckAssociation) && !AreFilesAssociated())
         ShowAssociationsDialog();
     return TRUE;
+}
+
+int CVerbixApp::OfferToCreateFile(const CString& shown, const CString& path) {
+    CString prompt;
+    AfxFormatString1(prompt, IDS_CREATE_NEW_FILE, shown);
+    if (AfxMessageBox(prompt, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return 0;
+    HANDLE file = CreateFileA(path, 0, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        CString msg;
+        AfxFormatString1(msg, IDS_CREATE_FAILED, path);
+        AfxMessageBox(msg, MB_ICONEXCLAMATION);
+        return -1;
+    }
+    CloseHandle(file);
+    return 1;
 }
 
 int CVerbixApp::ExitInstance() {

@@ -57,4 +57,26 @@ bool IsTempFileName(const std::string& name) {
     return true;
 }
 
+bool IsDeviceName(const std::string& path) {
+    if (path.size() >= 4 && (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/') &&
+        path[2] == '.' && (path[3] == '\\' || path[3] == '/'))
+        return true;
+    std::string name = path.substr(FileNameStart(path));
+    const std::size_t dot = name.find('.');
+    if (dot != std::string::npos) name.resize(dot);
+    while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.pop_back();
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
+    for (const char* d : kDevices)
+        if (name == d) return true;
+    return name.size() == 4 && (name.compare(0, 3, "COM") == 0 || name.compare(0, 3, "LPT") == 0) &&
+           name[3] >= '1' && name[3] <= '9';
+}
+
+std::string Unquoted(const std::string& path) {
+    if (path.size() >= 2 && path.front() == '"' && path.back() == '"') return path.substr(1, path.size() - 2);
+    return path;
+}
+
 }  // namespace verbix

@@ -22,4 +22,13 @@ std::string TempFilePath(const std::string& folder, unsigned number, std::size_t
 // Whether a file name (without folder) is one TempFilePath makes.
 bool IsTempFileName(const std::string& name);
 
+// Whether path names a device rather than a file: a name in the device namespace ("\\\\.\\...")
+// or one whose file name, before its first dot and without trailing blanks or colon, is a
+// reserved device name (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, CONIN$, CONOUT$, CLOCK$),
+// in any folder and with any extension ("C:\\dir\\con.txt").
+bool IsDeviceName(const std::string& path);
+
+// path without one pair of enclosing double quotes.
+std::string Unquoted(const std::string& path);
+
 }  // namespace verbix

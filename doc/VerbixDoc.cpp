@@ -72,6 +72,34 @@ IMPLEMENT_DYNCREATE(CVerbixDoc, CRichEditDoc)
 
 BOOL CVerbixDoc::s_bLastLoadTooLarge = FALSE;
 
+BOOL CVerbixDoc::ReportUnopenable(const CString& name) {
+    const CString path(verbix::Unquoted(name.GetString()).c_str());
+    UINT id = 0;
+    if (verbix::IsDeviceName(path.GetString())) {
+        id = IDS_OPEN_DEVICE;
+    } else {
+        const DWORD attributes = ::GetFileAttributesA(path);
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            id = IDS_OPEN_FOLDER;
+        } else if (attributes != INVALID_FILE_ATTRIBUTES) {
+            // Read as the load reads it.
+            HANDLE h = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+            else if (::GetLastError() == ERROR_SHARING_VIOLATION || ::GetLastError() == ERROR_LOCK_VIOLATION)
+                id = IDS_OPEN_IN_USE;
+        } else if (path.GetLength() >= 2 && path[1] == ':') {
+            const char root[] = {path[0], ':', '\\', '\0'};
+            if (::GetDriveTypeA(root) == DRIVE_NO_ROOT_DIR) id = IDS_OPEN_NO_DRIVE;
+        }
+    }
+    if (!id) return FALSE;
+    CString msg;
+    AfxFormatString1(msg, id, path);
+    AfxMessageBox(msg, MB_ICONEXCLAMATION);
+    return TRUE;
+}
+
 BEGIN_MESSAGE_MAP(CVerbixDoc, CRichEditDoc)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
@@ -121,6 +149,9 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
     const FILETIME oldStampTime = m_ftStampTime;
     const ULONGLONG oldStampSize = m_nStampSize;
     const BOOL oldStamped = m_bStamped;
+    s_bLastLoadTooLarge = FALSE;
+    // A device is never opened: opening a serial port, for one, can block.
+    if (verbix::IsDeviceName(verbix::Unquoted(path.GetString()))) return FALSE;
     m_bLoading = TRUE;
     m_nFormat = verbix::kFormatPC;
     m_bLogStamp = FALSE;

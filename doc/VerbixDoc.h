@@ -40,6 +40,10 @@ public:
     // Whether the last load in this process was refused as too large for the editing control
     // (the user has been told so).
     static BOOL LastLoadTooLarge() { return s_bLastLoadTooLarge; }
+    // Tells the user why a name that failed to open cannot be opened when it is no missing
+    // file: a device (never opened), a folder, a missing drive, a file another program denies
+    // reading; TRUE when it did, FALSE for a name that simply does not exist.
+    static BOOL ReportUnopenable(const CString& name);
 
     BOOL m_bWatchChanges;
     CString m_strTempPath;
@@ -81,4 +85,5 @@ private:
     BOOL m_bOEMLossy = FALSE;  // the last OEM load had bytes that do not translate back
     BOOL m_bWritingTemp = FALSE;  // the framework is writing the text into m_strTempPath
     static BOOL s_bLastLoadTooLarge;
+
 };

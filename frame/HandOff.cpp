@@ -5,11 +5,15 @@
 #include <string>
 
 #include "app/HandOffLogic.h"
+#include "app/VerbixApp.h"
+#include "doc/SavePathLogic.h"
+#include "doc/VerbixDoc.h"
 
 namespace {
 
 // True when the name is an existing file on a disk: not missing, not a folder, not a device.
 bool IsRegularFile(const std::string& name) {
+    if (verbix::IsDeviceName(name)) return false;  // never opened, not even to look
     DWORD attributes = GetFileAttributesA(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return false;
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return false;
@@ -30,6 +34,16 @@ BOOL OpenHandedOverFile(CWnd* pFrame, LPARAM lParam) {
     std::string name;
     if (!verbix::TakeHandedOverName(static_cast<const char*>(data->lpData), data->cbData, name))
         return FALSE;
-    if (IsRegularFile(name)) AfxGetApp()->OpenDocumentFile(name.c_str());
+    if (IsRegularFile(name)) {
+        AfxGetApp()->OpenDocumentFile(name.c_str());
+        return TRUE;
+    }
+    // The user typed the name and hears about it, as an open of it from the command line
+    // would tell: why it cannot be opened, or the offer to create it.
+    const CString path(name.c_str());
+    if (CVerbixDoc::ReportUnopenable(path)) return TRUE;
+    if (::GetFileAttributesA(name.c_str()) == INVALID_FILE_ATTRIBUTES &&
+        VerbixApp()->OfferToCreateFile(path, path) > 0)
+        AfxGetApp()->OpenDocumentFile(name.c_str());
     return TRUE;
 }

@@ -56,3 +56,14 @@ TEST(SavePath, IsTempFileName) {
     };
     for (const auto& c : cases) EXPECT_EQ(IsTempFileName(c.name), c.ours) << c.name;
 }
+
+TEST(SavePath, IsDeviceName) {
+    struct Case { const char* path; bool device; } cases[] = {
+        {"CON", true}, {"nul", true}, {"C:\\dir\\con.txt", true}, {"com1", true}, {"LPT9", true},
+        {"AUX:", true}, {"prn ", true}, {"CONIN$", true}, {"\\\\.\\NUL", true}, {"\\\\.\\COM1", true},
+        {"C:\\dir\\Nul.log.txt", true},
+        {"console.txt", false}, {"com10", false}, {"com0", false}, {"lpt", false}, {"C:\\con\\a.txt", false},
+        {"a.txt", false}, {"\\\\server\\share\\aux1.txt", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsDeviceName(c.path), c.device) << c.path;
+}
