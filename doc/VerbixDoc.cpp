@@ -150,8 +150,11 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
     const ULONGLONG oldStampSize = m_nStampSize;
     const BOOL oldStamped = m_bStamped;
     s_bLastLoadTooLarge = FALSE;
-    // A device is never opened: opening a serial port, for one, can block.
-    if (verbix::IsDeviceName(verbix::Unquoted(path.GetString()))) return FALSE;
+    // A device is never opened (opening a serial port, for one, can block), nor is a folder.
+    const std::string bare = verbix::Unquoted(path.GetString());
+    if (verbix::IsDeviceName(bare)) return FALSE;
+    const DWORD attributes = ::GetFileAttributesA(bare.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return FALSE;
     m_bLoading = TRUE;
     m_nFormat = verbix::kFormatPC;
     m_bLogStamp = FALSE;
