@@ -106,7 +106,7 @@ TEST_F(OpenNames, HandedOverNamesAreAskedOrTold) {
         {InDir("missing.txt"), "Cannot find the file " + InDir("missing.txt") + ".\n\nDo you want to create a new file?",
          IDNO},
         {InDir("folder"), Expand(kFolder, InDir("folder")), IDOK},
-        {"COM1", Expand(kDevice, "COM1"), IDOK},
+        {"COM1", Expand(kDevice, "\\\\.\\COM1"), IDOK},  // as the second instance made it whole
         {InDir("created.txt"), "Cannot find the file " + InDir("created.txt") + ".\n\nDo you want to create a new file?",
          IDYES},
     };
