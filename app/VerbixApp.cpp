@@ -171,6 +171,12 @@ BOOL CVerbixApp::InitInstance() {
     CVerbixCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     FixCommandLineFileName(cmdInfo);
+    // The editor holds no DDE conversation and serves no automation: with /dde (as with
+    // /Embedding and /Automation) it starts as it would without the switch, with its frame
+    // shown, rather than wait hidden for commands that never come.
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileDDE)
+        cmdInfo.m_nShellCommand =
+            cmdInfo.m_strFileName.IsEmpty() ? CCommandLineInfo::FileNew : CCommandLineInfo::FileOpen;
     CString longName;
     if (!cmdInfo.m_strFileName.IsEmpty() && ExpandLongPathName(cmdInfo.m_strFileName, longName))
         cmdInfo.m_strFileName = longName;
