@@ -25,6 +25,13 @@ bool IsRegularFile(const std::string& name) {
     return disk;
 }
 
+// Whether name starts at a drive's root, a share or the device namespace.
+bool IsWholePath(const std::string& name) {
+    auto sep = [](char c) { return c == '\\' || c == '/'; };
+    if (name.size() >= 3 && name[1] == ':' && sep(name[2])) return true;
+    return name.size() >= 3 && sep(name[0]) && sep(name[1]);
+}
+
 }  // namespace
 
 BOOL OpenHandedOverFile(CWnd* pFrame, LPARAM lParam) {
@@ -39,7 +46,9 @@ BOOL OpenHandedOverFile(CWnd* pFrame, LPARAM lParam) {
         return TRUE;
     }
     // The user typed the name and hears about it, as an open of it from the command line
-    // would tell: why it cannot be opened, or the offer to create it.
+    // would tell: why it cannot be opened, or the offer to create it. A second instance hands
+    // over whole paths; anything else comes from some other program and is let be.
+    if (!IsWholePath(name)) return TRUE;
     const CString path(name.c_str());
     if (CVerbixDoc::ReportUnopenable(path)) return TRUE;
     if (::GetFileAttributesA(name.c_str()) == INVALID_FILE_ATTRIBUTES &&

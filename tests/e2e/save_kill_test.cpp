@@ -26,14 +26,6 @@ std::string MakeText(size_t bytes) {
     return text;
 }
 
-std::string SystemTempFolder() {
-    char temp[MAX_PATH];
-    DWORD n = GetTempPathA(MAX_PATH, temp);
-    std::string s(temp, n);
-    if (!s.empty() && s.back() == '\\') s.pop_back();
-    return s;
-}
-
 // The editor's temporary files in the scenario's folder and in the system's, by full path.
 std::set<std::string> TempFilesIn(const std::vector<std::string>& folders) {
     std::set<std::string> all;
