@@ -1,4 +1,4 @@
-// Names derived from a document's path when it is saved, free of Windows headers.
+// Names derived from a document's path when it is saved or opened, free of Windows headers.
 #pragma once
 #include <cstddef>
 #include <string>
