@@ -5,6 +5,7 @@
 
 #include <richedit.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -282,6 +283,25 @@ TEST_F(PageSetup, MarginsInTheUsersUnits) {
         dialog = OpenPageSetup();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(Margins(dialog), std::vector<std::string>(4, c.shown));
+        PressButton(dialog, IDCANCEL);
+        WaitForWindowGone(dialog, kAppearMs);
+        EXPECT_TRUE(CloseEditor());
+    }
+}
+
+// A stored margin outside its range counts as no stored margins: Page Setup shows the
+// defaults, never a number made of the damaged value.
+TEST_F(PageSetup, StoredMarginsOutOfRangeCountAsMissing) {
+    ASSERT_TRUE(RegSetString(HKEY_CURRENT_USER, kInternational, "iMeasure", "1"));
+    for (int bad : {INT_MIN, -1, 22 * 1440 + 1, INT_MAX}) {
+        SCOPED_TRACE(bad);
+        int stored[4] = {720, bad, 720, 720};
+        ASSERT_TRUE(RegSetBytes(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\General", "Margin",
+                                std::string(reinterpret_cast<const char*>(stored), sizeof stored), REG_BINARY));
+        OpenNumbered(5, false);
+        HWND dialog = OpenPageSetup();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Margins(dialog), std::vector<std::string>(4, "0.280"));
         PressButton(dialog, IDCANCEL);
         WaitForWindowGone(dialog, kAppearMs);
         EXPECT_TRUE(CloseEditor());
