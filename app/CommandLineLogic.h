@@ -5,7 +5,9 @@
 namespace verbix {
 
 // The file name named by the raw command tail: everything after the last switch word and
-// the blanks that follow it, or the whole tail when it holds no switch. A switch starts with
+// the blanks that follow it, or the whole tail when it holds no switch. When nothing follows
+// the last switch, the last words that stand between switches or before the first one (a
+// name given before its switches, "a.txt /p"). A switch starts with
 // '-' or '/' at the start of the tail or after a blank. Quotes are left in place.
 std::string FileNameFromCommandTail(const std::string& tail);
 

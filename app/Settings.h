@@ -163,6 +163,15 @@ inline constexpr int kMaxMRUSize = 16;
 // show.
 int ClampMRUSize(int stored);
 
+// The most file types the Filters section is read for; a stored "Number" beyond it (or
+// below 0) is brought into 0..kMaxFilterCount.
+inline constexpr int kMaxFilterCount = 256;
+int ClampFilterCount(int stored);
+
+// The widest stored margin taken, in twips (22 inches); a value with any margin outside
+// 0..kMaxMarginTwips counts as missing.
+inline constexpr std::int32_t kMaxMarginTwips = 22 * 1440;
+
 // The print margins in twips, in the stored order.
 struct Margins {
     std::int32_t left = 400;
@@ -174,8 +183,9 @@ struct Margins {
 // The size of a stored "Margin" value: four 32-bit little-endian integers.
 inline constexpr std::size_t kMarginBytes = 16;
 
-// Takes a stored "Margin" value into `margins` when it is exactly 16 bytes long and returns
-// true; a value of any other length (or none) leaves `margins` as it was and returns false.
+// Takes a stored "Margin" value into `margins` when it is exactly 16 bytes long and every
+// margin lies in 0..kMaxMarginTwips, and returns true; any other value (or none) leaves
+// `margins` as it was and returns false.
 bool ReadMargins(const void* data, std::size_t size, Margins& margins);
 
 // The 16 bytes to store as "Margin".

@@ -31,13 +31,23 @@ int ClampMRUSize(int stored) {
     return stored;
 }
 
+int ClampFilterCount(int stored) {
+    if (stored < 0) return 0;
+    if (stored > kMaxFilterCount) return kMaxFilterCount;
+    return stored;
+}
+
 bool ReadMargins(const void* data, std::size_t size, Margins& margins) {
     if (data == nullptr || size != kMarginBytes) return false;
     const auto* p = static_cast<const unsigned char*>(data);
-    margins.left = ReadInt32(p);
-    margins.top = ReadInt32(p + 4);
-    margins.right = ReadInt32(p + 8);
-    margins.bottom = ReadInt32(p + 12);
+    Margins read;
+    read.left = ReadInt32(p);
+    read.top = ReadInt32(p + 4);
+    read.right = ReadInt32(p + 8);
+    read.bottom = ReadInt32(p + 12);
+    for (std::int32_t m : {read.left, read.top, read.right, read.bottom})
+        if (m < 0 || m > kMaxMarginTwips) return false;
+    margins = read;
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "app/Recovery.h"
 #include "app/Profile.h"
 #include "platform/win/DllSearchPath.h"
+#include "doc/TempFiles.h"
 #include "doc/VerbixDoc.h"
 #include "frame/ChildFrm.h"
 #include "frame/MainFrm.h"
@@ -132,7 +133,7 @@ BOOL CVerbixApp::InitInstance() {
     if (m_hHtmlHelp) m_pfnHtmlHelp = GetProcAddress(m_hHtmlHelp, "HtmlHelpA");
 
     // 5. Default file filters.
-    if (ProfileInt(settings::Filters::Number) == 0) {
+    if (settings::ClampFilterCount(ProfileInt(settings::Filters::Number)) == 0) {
         WriteProfile(settings::Filters::Number, settings::Filters::kDefaultCount);
         for (int i = 0; i < settings::Filters::kDefaultCount; ++i)
             WriteProfileString(settings::section::Filters, settings::Filters::EntryName(i).c_str(),
@@ -172,11 +173,19 @@ BOOL CVerbixApp::InitInstance() {
     CVerbixCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     FixCommandLineFileName(cmdInfo);
+    // The editor holds no DDE conversation and serves no automation: with /dde (as with
+    // /Embedding and /Automation) it starts as it would without the switch, with its frame
+    // shown, rather than wait hidden for commands that never come.
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileDDE)
+        cmdInfo.m_nShellCommand =
+            cmdInfo.m_strFileName.IsEmpty() ? CCommandLineInfo::FileNew : CCommandLineInfo::FileOpen;
     CString longName;
     if (!cmdInfo.m_strFileName.IsEmpty() && ExpandLongPathName(cmdInfo.m_strFileName, longName))
         cmdInfo.m_strFileName = longName;
     if (cmdInfo.m_bSpeak && !m_bSpeechAvailable) return FALSE;
     if (!ActivatePreviousInstance(cmdInfo)) return FALSE;
+    // Temporary files of instances that were killed or crashed; those of running ones stay.
+    verbix::SweepTempFiles(verbix::SystemTempFolder());
 
     // 12. The main window class.
     m_bClassRegistered = RegisterWindowClass();
@@ -232,19 +241,15 @@ BOOL CVerbixApp::InitInstance() {
         CString bare = cmdInfo.m_strFileName;  // it may still carry its quotes
         bare.TrimLeft('"');
         bare.TrimRight('"');
-        if (CVerbixDoc::LastLoadTooLarge()) {
+        if (CVerbixDoc::LastLoadTooLarge() || CVerbixDoc::ReportUnopenable(bare)) {
             if (!m_bUseMDI || !m_bStartWithEmpty) return FALSE;
             cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
             cmdInfo.m_strFileName.Empty();
             if (!ProcessShellCommand(cmdInfo)) return FALSE;
         } else {
-            CString prompt;
-            AfxFormatString1(prompt, IDS_CREATE_NEW_FILE, cmdInfo.m_strFileName);
-            if (AfxMessageBox(prompt, MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
-                HANDLE file = CreateFileA(bare, 0, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                          nullptr);
-                if (file == INVALID_HANDLE_VALUE) return FALSE;
-                CloseHandle(file);
+            const int created = OfferToCreateFile(cmdInfo.m_strFileName, bare);
+            if (created < 0) return FALSE;
+            if (created > 0) {
                 if (!ProcessShellCommand(cmdInfo)) return FALSE;
             } else {
                 cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
@@ -289,6 +294,21 @@ BOOL CVerbixApp::InitInstance() {
     if (m_bNewShell && ProfileInt(settings::General::CheckAssociation) && !AreFilesAssociated())
         ShowAssociationsDialog();
     return TRUE;
+}
+
+int CVerbixApp::OfferToCreateFile(const CString& shown, const CString& path) {
+    CString prompt;
+    AfxFormatString1(prompt, IDS_CREATE_NEW_FILE, shown);
+    if (AfxMessageBox(prompt, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return 0;
+    HANDLE file = CreateFileA(path, 0, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        CString msg;
+        AfxFormatString1(msg, IDS_CREATE_FAILED, path);
+        AfxMessageBox(msg, MB_ICONEXCLAMATION);
+        return -1;
+    }
+    CloseHandle(file);
+    return 1;
 }
 
 int CVerbixApp::ExitInstance() {

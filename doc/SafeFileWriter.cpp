@@ -5,27 +5,37 @@
 
 namespace {
 
-// The fixed prefix of the editor's temporary file names.
-const char kTempPrefix[] = "vbx";
-
 // Attribute bits carried from the old file to its replacement; the archive bit is set as any
 // write would set it.
 const DWORD kKeptAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
                               FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-typedef BOOL(WINAPI* PFN_REPLACEFILEA)(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID);
-
-// ReplaceFileA where the system has it (Windows 2000 and later), else null.
-PFN_REPLACEFILEA ReplaceFileEntry() {
-    HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
-    if (!kernel) return nullptr;
-    // Through void* so that the compiler accepts the change of function type.
-    return reinterpret_cast<PFN_REPLACEFILEA>(
-        reinterpret_cast<void*>(::GetProcAddress(kernel, "ReplaceFileA")));
-}
-
 BOOL FileExists(const std::string& path) {
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Errors of a rename that another program's open handle refuses.
+bool IsSharingError(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
+}
+
+// Copies all of source's bytes over dest from its start and cuts dest there; both are open.
+BOOL CopyContents(HANDLE source, HANDLE dest) {
+    static char buffer[64 * 1024];
+    if (::SetFilePointer(source, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
+        ::SetFilePointer(dest, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
+        return FALSE;
+    for (;;) {
+        DWORD read = 0;
+        if (!::ReadFile(source, buffer, sizeof buffer, &read, nullptr)) return FALSE;
+        if (read == 0) break;
+        for (DWORD done = 0; done < read;) {
+            DWORD written = 0;
+            if (!::WriteFile(dest, buffer + done, read - done, &written, nullptr) || written == 0) return FALSE;
+            done += written;
+        }
+    }
+    return ::SetEndOfFile(dest) && ::FlushFileBuffers(dest);
 }
 
 }  // namespace
@@ -52,17 +62,11 @@ BOOL CSafeFileWriter::Begin(LPCSTR target) {
         if (probe == INVALID_HANDLE_VALUE) return FALSE;
         ::CloseHandle(probe);
     }
-    char name[MAX_PATH];
-    if (!::GetTempFileNameA(verbix::FolderOfPath(m_target).c_str(), kTempPrefix, 0, name))
-        return FALSE;
-    m_temp = name;
-    m_hTemp = ::CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (m_hTemp == INVALID_HANDLE_VALUE) {
-        Discard();
-        return FALSE;
-    }
-    return TRUE;
+    const std::string folder = verbix::FolderOfPath(m_target);
+    // What ended processes left in this folder goes first.
+    verbix::SweepTempFiles(folder);
+    m_hTemp = verbix::CreateTempFile(folder, GENERIC_WRITE, 0, m_temp);
+    return m_hTemp != INVALID_HANDLE_VALUE;
 }
 
 // Writes through to the system; a short write counts as a failure.
@@ -81,13 +85,15 @@ BOOL CSafeFileWriter::Write(const void* data, DWORD count) {
     return TRUE;
 }
 
-// Completes the temporary file and swaps it in; on any failure the temporary file goes.
+// Completes the temporary file, gives it the old file's creation time and attributes, and
+// swaps it in; on any failure the temporary file goes, unless it holds the only whole copy.
 BOOL CSafeFileWriter::Commit() {
     if (m_hTemp == INVALID_HANDLE_VALUE || m_bWriteFailed) {
         Discard();
         return FALSE;
     }
     BOOL flushed = ::FlushFileBuffers(m_hTemp);
+    if (flushed && m_bTargetExisted) ::SetFileTime(m_hTemp, &m_ftTargetCreation, nullptr, nullptr);
     BOOL closed = ::CloseHandle(m_hTemp);
     m_hTemp = INVALID_HANDLE_VALUE;
     if (!flushed || !closed) {
@@ -95,53 +101,82 @@ BOOL CSafeFileWriter::Commit() {
         Discard();
         return FALSE;
     }
+    if (m_bTargetExisted)
+        ::SetFileAttributesA(m_temp.c_str(), (m_dwTargetAttributes & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE);
     if (!ReplaceTarget()) {
-        // With the target gone, the temporary file holds the only copy of the text on disk.
-        if (m_bTargetExisted && !FileExists(m_target)) m_temp.clear();
-        else Discard();
+        // With the target gone or cut short, the temporary file holds the only whole copy of
+        // the text on disk.
+        if (m_bKeepTemp || (m_bTargetExisted && !FileExists(m_target))) {
+            m_temp.clear();
+        } else {
+            Discard();
+        }
         return FALSE;
     }
     m_temp.clear();
     return TRUE;
 }
 
-// Moves the temporary file over the target: ReplaceFile where there is one, else a
-// replacing move, else (systems without either) a rename of the target aside first.
+// Puts the temporary file in the target's place. The name changes hands in one atomic rename,
+// so that at every instant it holds the old bytes or the new ones. When the rename is refused
+// because another program holds the target without delete sharing, the text is written into
+// the target itself while the temporary copy stays whole on disk. Systems without a replacing
+// rename get the old file renamed aside first.
 BOOL CSafeFileWriter::ReplaceTarget() {
+    m_bKeepTemp = FALSE;
     if (!m_bTargetExisted || !FileExists(m_target))
         return ::MoveFileA(m_temp.c_str(), m_target.c_str());
-    if (PFN_REPLACEFILEA replace = ReplaceFileEntry()) {
-        if (replace(m_target.c_str(), m_temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                    nullptr, nullptr)) {
-            RestoreTargetStatus();
-            return TRUE;
-        }
-        // Without a backup name, one failure leaves the target removed and the new text
-        // under the temporary name: finish the move by hand.
-        if (!FileExists(m_target)) {
-            if (!::MoveFileA(m_temp.c_str(), m_target.c_str())) return FALSE;
-            RestoreTargetStatus();
-            return TRUE;
-        }
-    }
-    if (::MoveFileExA(m_temp.c_str(), m_target.c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        RestoreTargetStatus();
+    if (::MoveFileExA(m_temp.c_str(), m_target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return TRUE;
-    }
-    if (::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return FALSE;
+    const DWORD error = ::GetLastError();
+    if (IsSharingError(error)) return WriteInPlace();
+    if (error != ERROR_CALL_NOT_IMPLEMENTED) return FALSE;
     // Old systems: the target is renamed aside, and renamed back when the move fails.
-    char aside[MAX_PATH];
-    if (!::GetTempFileNameA(verbix::FolderOfPath(m_target).c_str(), kTempPrefix, 0, aside))
-        return FALSE;
-    ::DeleteFileA(aside);
-    if (!::MoveFileA(m_target.c_str(), aside)) return FALSE;
+    std::string aside;
+    HANDLE h = verbix::CreateTempFile(verbix::FolderOfPath(m_target), GENERIC_WRITE, 0, aside);
+    if (h == INVALID_HANDLE_VALUE) return FALSE;
+    ::CloseHandle(h);
+    ::DeleteFileA(aside.c_str());
+    if (!::MoveFileA(m_target.c_str(), aside.c_str())) return FALSE;
     if (!::MoveFileA(m_temp.c_str(), m_target.c_str())) {
-        ::MoveFileA(aside, m_target.c_str());
+        ::MoveFileA(aside.c_str(), m_target.c_str());
         return FALSE;
     }
-    verbix::DeleteTempFile(aside);
+    verbix::DeleteTempFile(aside.c_str());
     RestoreTargetStatus();
+    return TRUE;
+}
+
+// Copies the temporary file into the target, which keeps its own name, attributes and
+// times. The temporary file stays open (no other instance can sweep it) and on disk until the
+// target is written and flushed; it is made read-only first, which tells the sweeps to leave
+// it when this process dies midway. Once the target has been touched, a failure keeps it.
+BOOL CSafeFileWriter::WriteInPlace() {
+    if (!::SetFileAttributesA(m_temp.c_str(), FILE_ATTRIBUTE_READONLY)) return FALSE;
+    HANDLE source = ::CreateFileA(m_temp.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (source == INVALID_HANDLE_VALUE) {
+        ::SetFileAttributesA(m_temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+        return FALSE;
+    }
+    HANDLE dest = ::CreateFileA(m_target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (dest == INVALID_HANDLE_VALUE) {
+        ::CloseHandle(source);
+        ::SetFileAttributesA(m_temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+        return FALSE;
+    }
+    m_bKeepTemp = TRUE;
+    BOOL ok = CopyContents(source, dest);
+    if (!::CloseHandle(dest)) ok = FALSE;
+    ::CloseHandle(source);
+    if (!ok) {
+        m_bWriteFailed = TRUE;
+        return FALSE;
+    }
+    m_bKeepTemp = FALSE;
+    ::SetFileAttributesA(m_temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+    verbix::DeleteTempFile(m_temp.c_str());
     return TRUE;
 }
 

@@ -17,9 +17,12 @@ public:
     BOOL Begin(LPCSTR target);
     // Appends bytes to the temporary file; FALSE when the system could not write them all.
     BOOL Write(const void* data, DWORD count);
-    // Flushes and closes the temporary file, then puts it in the target's place, keeping the
-    // target's attributes and creation time. FALSE when the data could not be written out
-    // (WriteFailed() tells) or could not replace the target, which then is unchanged.
+    // Flushes and closes the temporary file, then puts it in the target's place in one atomic
+    // rename (or, when another program holds the target without delete sharing, writes it into
+    // the target), keeping the target's attributes and creation time. FALSE when the data could
+    // not be written out (WriteFailed() tells) or could not replace the target, which then is
+    // unchanged, or, when the in-place write failed midway, when the temporary file is left
+    // as the whole copy of the text.
     BOOL Commit();
     // Deletes the temporary file; the target stays as it was.
     void Discard();
@@ -30,6 +33,7 @@ public:
 
 private:
     BOOL ReplaceTarget();
+    BOOL WriteInPlace();
     void RestoreTargetStatus();
 
     std::string m_target;
@@ -39,4 +43,5 @@ private:
     DWORD m_dwTargetAttributes = 0;
     FILETIME m_ftTargetCreation{};
     BOOL m_bWriteFailed = FALSE;
+    BOOL m_bKeepTemp = FALSE;  // the target was cut into: the temporary file is the whole copy
 };

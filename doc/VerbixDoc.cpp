@@ -12,20 +12,16 @@
 
 namespace {
 
-// The fixed prefix of the document's temporary files.
-const char kTempPrefix[] = "vbx";
-
 CVerbixApp* App() { return static_cast<CVerbixApp*>(AfxGetApp()); }
 
-// A new empty file in the system's temporary folder; path is empty when none could be made.
+// A new empty file in the system's temporary folder, held by this process until it is
+// deleted; path is empty when none could be made.
 BOOL MakeTempFile(CString& path) {
     path.Empty();
-    verbix::DeleteStaleTempFiles();
-    char folder[MAX_PATH], name[MAX_PATH];
-    DWORD len = ::GetTempPathA(MAX_PATH, folder);
-    if (len == 0 || len > MAX_PATH) return FALSE;
-    if (!::GetTempFileNameA(folder, kTempPrefix, 0, name)) return FALSE;
-    path = name;
+    const std::string folder = verbix::SystemTempFolder();
+    std::string name;
+    if (folder.empty() || !verbix::MakeHeldTempFile(folder, name)) return FALSE;
+    path = name.c_str();
     return TRUE;
 }
 
@@ -85,6 +81,34 @@ void CVerbixDoc::ReportTextTooLarge(const CString& name, ULONGLONG textBytes) {
 
 BOOL CVerbixDoc::s_bLastLoadTooLarge = FALSE;
 
+BOOL CVerbixDoc::ReportUnopenable(const CString& name) {
+    const CString path(verbix::Unquoted(name.GetString()).c_str());
+    UINT id = 0;
+    if (verbix::IsDeviceName(path.GetString())) {
+        id = IDS_OPEN_DEVICE;
+    } else {
+        const DWORD attributes = ::GetFileAttributesA(path);
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            id = IDS_OPEN_FOLDER;
+        } else if (attributes != INVALID_FILE_ATTRIBUTES) {
+            // Read as the load reads it.
+            HANDLE h = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+            else if (::GetLastError() == ERROR_SHARING_VIOLATION || ::GetLastError() == ERROR_LOCK_VIOLATION)
+                id = IDS_OPEN_IN_USE;
+        } else if (path.GetLength() >= 2 && path[1] == ':') {
+            const char root[] = {path[0], ':', '\\', '\0'};
+            if (::GetDriveTypeA(root) == DRIVE_NO_ROOT_DIR) id = IDS_OPEN_NO_DRIVE;
+        }
+    }
+    if (!id) return FALSE;
+    CString msg;
+    AfxFormatString1(msg, id, path);
+    AfxMessageBox(msg, MB_ICONEXCLAMATION);
+    return TRUE;
+}
+
 BEGIN_MESSAGE_MAP(CVerbixDoc, CRichEditDoc)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
@@ -143,6 +167,12 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
     const FILETIME oldStampTime = m_ftStampTime;
     const ULONGLONG oldStampSize = m_nStampSize;
     const BOOL oldStamped = m_bStamped;
+    s_bLastLoadTooLarge = FALSE;
+    // A device is never opened (opening a serial port, for one, can block), nor is a folder.
+    const std::string bare = verbix::Unquoted(path.GetString());
+    if (verbix::IsDeviceName(bare)) return FALSE;
+    const DWORD attributes = ::GetFileAttributesA(bare.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return FALSE;
     m_bLoading = TRUE;
     m_nFormat = verbix::kFormatPC;
     m_bLogStamp = FALSE;
@@ -166,6 +196,8 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
 BOOL CVerbixDoc::LoadFile(const CString& path) {
     if (!CFile::GetStatus(path, m_fileStatus)) return FALSE;
     RecordFileStamp(path);
+    // Saves of ended processes may have left temporary files beside the file.
+    verbix::SweepTempFiles(verbix::FolderOfPath(path.GetString()));
     if (!MakeTempFile(m_strTempPath)) return FALSE;
     BOOL ok = TRUE;
     CString source = m_strTempPath;
@@ -266,7 +298,13 @@ void CVerbixDoc::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOO
 }
 
 // While loading, files open for reading with all sharing, whatever the framework asks.
+// The temporary file of a save is written with read sharing, as this process holds it open.
 CFile* CVerbixDoc::GetFile(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
+    if (m_bWritingTemp) {
+        const UINT shareBits = CFile::shareDenyRead | CFile::shareDenyNone;
+        nOpenFlags = (nOpenFlags & ~shareBits) | CFile::shareDenyWrite;
+        return CRichEditDoc::GetFile(lpszFileName, nOpenFlags, pError);
+    }
     if (!m_bLoading) return CRichEditDoc::GetFile(lpszFileName, nOpenFlags, pError);
     CFile* pFile = new CFile;
     if (!pFile->Open(lpszFileName, CFile::modeRead | CFile::shareDenyNone, pError)) {

@@ -47,6 +47,10 @@ public:
     // control can take that many bytes, and the message that tells the user it cannot.
     static BOOL ControlCanHoldText(ULONGLONG textBytes);
     static void ReportTextTooLarge(const CString& name, ULONGLONG textBytes);
+    // Tells the user why a name that failed to open cannot be opened when it is no missing
+    // file: a device (never opened), a folder, a missing drive, a file another program denies
+    // reading; TRUE when it did, FALSE for a name that simply does not exist.
+    static BOOL ReportUnopenable(const CString& name);
 
     BOOL m_bWatchChanges;
     CString m_strTempPath;
@@ -88,4 +92,5 @@ private:
     BOOL m_bOEMLossy = FALSE;  // the last OEM load had bytes that do not translate back
     BOOL m_bWritingTemp = FALSE;  // the framework is writing the text into m_strTempPath
     static BOOL s_bLastLoadTooLarge;
+
 };

@@ -256,7 +256,15 @@ struct FrameChrome {
 
     // The close sequence. The framework may still be told to cancel at the prompt to save
     // changes; the frame then carries on as before, icon, timer and full screen included.
+    // A close asked for while a modal window (a dialog, a message box) has disabled the frame
+    // waits until the frame is enabled again: closing under it would destroy what the modal
+    // loop still works on.
     static void OnClose(F& f) {
+        if (!f.IsWindowEnabled()) {
+            f.m_bClosePending = TRUE;
+            return;
+        }
+        f.m_bClosePending = FALSE;
         const HWND hWnd = f.m_hWnd;
         if (f.m_bInTray) DeleteTrayIcon(f);
         FrameBars<F>::SaveBarState(f);
@@ -273,6 +281,25 @@ struct FrameChrome {
             f.m_bInTray = FALSE;
             f.ShowWindow(SW_SHOWMINIMIZED);
         }
+    }
+
+    // The close that waited for the modal window is carried out once it has gone.
+    static void OnEnableFrame(F& f, BOOL bEnabled) {
+        if (bEnabled && f.m_bClosePending) {
+            f.m_bClosePending = FALSE;
+            f.PostMessage(WM_CLOSE);
+        }
+    }
+
+    // The session may end only when no modal window is open: the prompts to save changes
+    // cannot be shown over it, and the documents cannot be closed under it.
+    static BOOL OnQueryEndSession(F& f) {
+        if (!f.IsWindowEnabled()) return FALSE;
+        return f.CFrameWnd::OnQueryEndSession();
+    }
+    static void OnEndSession(F& f, BOOL bEnding) {
+        if (!f.IsWindowEnabled()) return;
+        f.CFrameWnd::OnEndSession(bEnding);
     }
 
 private:

@@ -39,4 +39,22 @@ RestoreAction DecideRestore(int showCmd, const PlacementRect& rect, long screenC
     return Overlaps(rect, screen) ? RestoreAction::Place : RestoreAction::None;
 }
 
+PlacementRect FitIntoWorkArea(const PlacementRect& rect, const PlacementRect& work) {
+    const long workCx = work.right - work.left, workCy = work.bottom - work.top;
+    long cx = rect.right - rect.left, cy = rect.bottom - rect.top;
+    if (cx > workCx) cx = workCx;
+    if (cy > workCy) cy = workCy;
+    long left = rect.left, top = rect.top;
+    if (left + cx > work.right) left = work.right - cx;
+    if (left < work.left) left = work.left;
+    if (top + cy > work.bottom) top = work.bottom - cy;
+    if (top < work.top) top = work.top;
+    PlacementRect out;
+    out.left = left;
+    out.top = top;
+    out.right = left + cx;
+    out.bottom = top + cy;
+    return out;
+}
+
 }  // namespace verbix

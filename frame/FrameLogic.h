@@ -30,4 +30,8 @@ enum class RestoreAction {
 // show, otherwise the rectangle is placed when it overlaps (0, 0, cx, cy).
 RestoreAction DecideRestore(int showCmd, const PlacementRect& rect, long screenCx, long screenCy);
 
+// A stored window rectangle brought wholly into the work area of its monitor: no larger than
+// the area, and moved the least way in, so that its caption can always be reached.
+PlacementRect FitIntoWorkArea(const PlacementRect& rect, const PlacementRect& work);
+
 }  // namespace verbix

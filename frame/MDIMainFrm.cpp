@@ -19,6 +19,9 @@ BEGIN_MESSAGE_MAP(CMDIMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_COMMAND(ID_TRAY_OPEN, OnTrayOpen)
     ON_WM_CLOSE()
+    ON_WM_QUERYENDSESSION()
+    ON_WM_ENDSESSION()
+    ON_MESSAGE(WM_ENABLE, OnEnableFrame)
     ON_WM_SYSCOMMAND()
     ON_COMMAND(ID_VIEW_FULLSCREEN, OnViewFullScreen)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FULLSCREEN, OnUpdateViewFullScreen)
@@ -92,6 +95,12 @@ void CMDIMainFrame::OnTrayOpen() {
 }
 
 void CMDIMainFrame::OnClose() { Chrome::OnClose(*this); }
+BOOL CMDIMainFrame::OnQueryEndSession() { return Chrome::OnQueryEndSession(*this); }
+void CMDIMainFrame::OnEndSession(BOOL bEnding) { Chrome::OnEndSession(*this, bEnding); }
+LRESULT CMDIMainFrame::OnEnableFrame(WPARAM wParam, LPARAM) {
+    Chrome::OnEnableFrame(*this, static_cast<BOOL>(wParam));
+    return 0;
+}
 void CMDIMainFrame::OnSysCommand(UINT nID, LPARAM lParam) { Chrome::OnSysCommand(*this, nID, lParam); }
 void CMDIMainFrame::OnViewFullScreen() { Chrome::OnViewFullScreen(*this); }
 void CMDIMainFrame::OnUpdateViewFullScreen(CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); }

@@ -44,6 +44,7 @@ public:
          m_bStatusBarVisible = TRUE;
     COXBitmapMenuOrganizer m_menuOrganizer;
     BOOL m_bInTray = FALSE;
+    BOOL m_bClosePending = FALSE;  // a close asked for while a modal window disabled the frame
     NOTIFYICONDATAA m_nid;
     BOOL m_bInTimer = FALSE;
 
@@ -59,6 +60,9 @@ protected:
     afx_msg void OnUpdateOverwrite(CCmdUI* pCmdUI);
     afx_msg void OnTrayOpen();
     afx_msg void OnClose();
+    afx_msg BOOL OnQueryEndSession();
+    afx_msg void OnEndSession(BOOL bEnding);
+    afx_msg LRESULT OnEnableFrame(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnViewFullScreen();
     afx_msg void OnUpdateViewFullScreen(CCmdUI* pCmdUI);

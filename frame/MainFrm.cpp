@@ -21,6 +21,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_COMMAND(ID_TRAY_OPEN, OnTrayOpen)
     ON_WM_CLOSE()
+    ON_WM_QUERYENDSESSION()
+    ON_WM_ENDSESSION()
+    ON_MESSAGE(WM_ENABLE, OnEnableFrame)
     ON_WM_SYSCOMMAND()
     ON_COMMAND(ID_VIEW_FULLSCREEN, OnViewFullScreen)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FULLSCREEN, OnUpdateViewFullScreen)
@@ -112,6 +115,12 @@ void CMainFrame::OnTrayOpen() {
 }
 
 void CMainFrame::OnClose() { Chrome::OnClose(*this); }
+BOOL CMainFrame::OnQueryEndSession() { return Chrome::OnQueryEndSession(*this); }
+void CMainFrame::OnEndSession(BOOL bEnding) { Chrome::OnEndSession(*this, bEnding); }
+LRESULT CMainFrame::OnEnableFrame(WPARAM wParam, LPARAM) {
+    Chrome::OnEnableFrame(*this, static_cast<BOOL>(wParam));
+    return 0;
+}
 void CMainFrame::OnSysCommand(UINT nID, LPARAM lParam) { Chrome::OnSysCommand(*this, nID, lParam); }
 void CMainFrame::OnViewFullScreen() { Chrome::OnViewFullScreen(*this); }
 void CMainFrame::OnUpdateViewFullScreen(CCmdUI* pCmdUI) { pCmdUI->Enable(GetActiveView() != nullptr); }

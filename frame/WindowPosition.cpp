@@ -5,6 +5,36 @@
 
 namespace position = verbix::settings::FramePosition;
 
+namespace {
+
+// The work area of the monitor nearest to rect (MonitorFromRect and GetMonitorInfo where the
+// system has them), else that of the primary screen.
+verbix::PlacementRect WorkAreaFor(const RECT& rect) {
+    typedef HMONITOR(WINAPI * PFN_MONITORFROMRECT)(LPCRECT, DWORD);
+    typedef BOOL(WINAPI * PFN_GETMONITORINFOA)(HMONITOR, LPMONITORINFO);
+    RECT work = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    if (HMODULE user = ::GetModuleHandleA("user32.dll")) {
+        auto fromRect = reinterpret_cast<PFN_MONITORFROMRECT>(
+            reinterpret_cast<void*>(::GetProcAddress(user, "MonitorFromRect")));
+        auto info = reinterpret_cast<PFN_GETMONITORINFOA>(
+            reinterpret_cast<void*>(::GetProcAddress(user, "GetMonitorInfoA")));
+        MONITORINFO mi = {};
+        mi.cbSize = sizeof mi;
+        if (fromRect && info)
+            if (HMONITOR monitor = fromRect(&rect, MONITOR_DEFAULTTONEAREST))
+                if (info(monitor, &mi)) work = mi.rcWork;
+    }
+    verbix::PlacementRect out;
+    out.left = work.left;
+    out.top = work.top;
+    out.right = work.right;
+    out.bottom = work.bottom;
+    return out;
+}
+
+}  // namespace
+
 CWindowPosition::CWindowPosition() : m_rect(0, 0, 0, 0) {}
 
 void CWindowPosition::Store(LPCSTR lpszSection, CWnd* pWnd) {
@@ -46,11 +76,13 @@ BOOL CWindowPosition::Restore(LPCSTR lpszSection, CWnd* pWnd) {
     case verbix::RestoreAction::Show:
         pWnd->ShowWindow(m_nShowCmd);
         return TRUE;
-    case verbix::RestoreAction::Place:
-        pWnd->SetWindowPos(nullptr, m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    case verbix::RestoreAction::Place: {
+        const verbix::PlacementRect fitted = verbix::FitIntoWorkArea(rect, WorkAreaFor(m_rect));
+        pWnd->SetWindowPos(nullptr, fitted.left, fitted.top, fitted.right - fitted.left,
+                           fitted.bottom - fitted.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         pWnd->SetFocus();
         return TRUE;
+    }
     case verbix::RestoreAction::None:
         break;
     }

@@ -23,15 +23,51 @@ const char kFallback[] = "notepaw.exe";  // the backed-up system editor, found b
 constexpr int kTextSize = 256;
 constexpr DWORD kLocationSize = 260;
 
-// Builds the command line for program and the arguments and starts it; false when the command
-// line does not fit or the process cannot be created.
-bool Start(const char* program, bool quote, const char* args, STARTUPINFOA* startup,
+// Builds the command line for program and the arguments and starts the program at path, a
+// full path, so that no search (which would include the current folder) picks another
+// program; false when the command line does not fit or the process cannot be created.
+bool Start(const char* path, const char* program, bool quote, const char* args, STARTUPINFOA* startup,
            PROCESS_INFORMATION* process) {
     char commandLine[launcher::kCommandLineSize];
     if (!launcher::BuildCommandLine(commandLine, sizeof commandLine, program, quote, args))
         return false;
-    return CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    return CreateProcessA(path, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                           startup, process) != FALSE;
+}
+
+// Whether path starts at a drive's root or a share ("C:\...", "\\server\...").
+bool IsFullPath(const char* path) {
+    return (path[0] && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) ||
+           ((path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/'));
+}
+
+// folder (from a system call, length n) joined with name into out; false when it does not fit
+// or the file is not there.
+bool ExistingIn(char* out, DWORD n, const char* name) {
+    const int nameLength = lstrlenA(name);
+    if (n == 0 || n + 1 + nameLength >= kLocationSize) return false;
+    if (out[n - 1] != '\\') out[n++] = '\\';
+    lstrcpyA(out + n, name);
+    const DWORD attributes = GetFileAttributesA(out);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The full path of the backed-up system editor: beside the launcher, else in the Windows
+// folder; false when neither holds it.
+bool FallbackPath(char* out) {
+    DWORD n = GetModuleFileNameA(nullptr, out, kLocationSize);
+    if (n > 0 && n < kLocationSize) {
+        while (n > 0 && out[n - 1] != '\\' && out[n - 1] != '/') --n;
+        if (ExistingIn(out, n, kFallback)) return true;
+    }
+    n = GetWindowsDirectoryA(out, kLocationSize);
+    return n < kLocationSize && ExistingIn(out, n, kFallback);
+}
+
+// The system editor with the arguments, under its bare name as before, from its full path.
+bool StartFallback(const char* args, STARTUPINFOA* startup, PROCESS_INFORMATION* process) {
+    char path[kLocationSize];
+    return FallbackPath(path) && Start(path, kFallback, false, args, startup, process);
 }
 
 }  // namespace
@@ -54,19 +90,19 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     HKEY key;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kGeneralKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
         // Never substituted by this machine's verbix: the system editor, silently.
-        started = Start(kFallback, false, args, &startup, &process);
+        started = StartFallback(args, &startup, &process);
     } else {
         char location[kLocationSize];
         DWORD size = kLocationSize;
         bool have = RegQueryValueExA(key, kExeLocation, nullptr, nullptr,
                                      reinterpret_cast<BYTE*>(location), &size) == ERROR_SUCCESS &&
                     launcher::TerminateValue(location, kLocationSize, size);
-        started = have && Start(location, true, args, &startup, &process);
+        started = have && IsFullPath(location) && Start(location, location, true, args, &startup, &process);
         if (!started) {
             char message[kTextSize];
             if (LoadStringA(instance, IDS_CALL_FAILED, message, kTextSize) <= 0) message[0] = '\0';
             if (MessageBoxA(nullptr, message, caption, MB_YESNO) == IDYES)
-                started = Start(kFallback, false, args, &startup, &process);
+                started = StartFallback(args, &startup, &process);
         }
         RegCloseKey(key);
     }

@@ -8,7 +8,7 @@
 
 std::vector<CString> ReadFileTypes() {
     std::vector<CString> entries;
-    const int n = ProfileInt(settings::Filters::Number);
+    const int n = settings::ClampFilterCount(ProfileInt(settings::Filters::Number));
     for (int i = 0; i < n; ++i)
         entries.push_back(AfxGetApp()->GetProfileString(settings::section::Filters,
                                                         settings::Filters::EntryName(i).c_str(),

@@ -452,6 +452,11 @@
 #define IDS_OVERWRITE_OUTSIDE       1080  // a save would overwrite another program's change
 #define IDS_OEM_NOT_REVERSIBLE      1081  // a file loaded with OEM translation will not save back the same
 #define IDS_FILE_TOO_LARGE          1090
+#define IDS_OPEN_DEVICE             1091  // a device name given as a file to open
+#define IDS_OPEN_FOLDER             1092  // a folder given as a file to open
+#define IDS_OPEN_IN_USE             1093  // another program holds the file to open
+#define IDS_OPEN_NO_DRIVE           1094  // the drive of the file to open does not exist
+#define IDS_CREATE_FAILED           1095  // Yes to create a new file, which could not be made
 
 // Recovery copies of unsaved work.
 #define IDS_RECOVERY_OFFER          1100

@@ -162,11 +162,10 @@ TEST_F(Document, FileHeldForWritingDoesNotLoad) {
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     HWND box = StartEditorExpectingBox("\"" + path + "\"");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(ReadDialog(box).text.compare(0, 20, "Cannot find the file"), 0);
-    PressButton(box, IDNO);
-    ASSERT_TRUE(WaitForFrame());
-    Sync();
-    EXPECT_EQ(Text(), "");
+    // The file exists: it is not offered for creation, the user is told it is in use.
+    EXPECT_EQ(ReadDialog(box).text, "Cannot open the file \"" + path + "\": another program is using it.");
+    PressButton(box, IDOK);
+    EXPECT_TRUE(Editor().WaitForExit(kExitMs));
     CloseHandle(held);
     EXPECT_EQ(ReadFileBytes(path), "held text");
 }

@@ -16,7 +16,8 @@ constexpr UINT kEmGetLineCount = 0x00BA;  // EM_GETLINECOUNT
 class EditorStart : public EditorScenario {};
 
 // A name with blanks, given with and without quotes, opens the same file; in quotes, a dash
-// after a blank (the shell's "- Copy" names) is part of the name.
+// after a blank (the shell's "- Copy" names) is part of the name; switches may stand before
+// or after the name.
 TEST_F(EditorStart, QuotedAndUnquotedNamesWithBlanksOpenTheSameFile) {
     ASSERT_TRUE(MakeDirs(InDir("dir with blank")));
     std::string path = InDir("dir with blank\\a b.txt");
@@ -27,6 +28,10 @@ TEST_F(EditorStart, QuotedAndUnquotedNamesWithBlanksOpenTheSameFile) {
         {"\"" + path + "\"", "hello\r\nworld", "a b.txt"},
         {path, "hello\r\nworld", "a b.txt"},
         {"\"" + copy + "\"", "copy", "a b - Copy.txt"},
+        // Switches before or after the name; unknown ones are ignored.
+        {"\"" + path + "\" /x", "hello\r\nworld", "a b.txt"},
+        {path + " /nologo", "hello\r\nworld", "a b.txt"},
+        {"/x \"" + path + "\" /y", "hello\r\nworld", "a b.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -156,6 +161,33 @@ TEST_F(EditorStart, MDIStartsWithOrWithoutEmptyDocument) {
     EXPECT_TRUE(IsWindowVisible(Frame()));
     Command(kFileNew);
     EXPECT_NE(Edit(), nullptr);
+}
+
+// The automation switches: the editor serves neither DDE nor automation, so /dde, /Embedding
+// and /Automation start it with its frame shown (on the file, when one is named), and
+// /Unregister ends it at once; no process lives on without a visible frame.
+TEST_F(EditorStart, AutomationSwitchesNeverLeaveAHiddenProcess) {
+    const std::string path = InDir("dde.txt");
+    ASSERT_TRUE(WriteFileBytes(path, "dde"));
+    for (int mdi : {0, 1}) {
+        ASSERT_TRUE(SetSetting("General", "UseMDI", mdi));
+        for (const std::string& args : {std::string("/dde"), std::string("/Embedding"), std::string("/Automation"),
+                                        "/dde \"" + path + "\""}) {
+            SCOPED_TRACE(args + (mdi ? " (MDI)" : " (SDI)"));
+            ASSERT_TRUE(StartEditor(args));
+            Sync();
+            EXPECT_TRUE(IsWindowVisible(Frame()));
+            if (args.find(path) != std::string::npos) EXPECT_EQ(Text(), "dde");
+            EXPECT_TRUE(CloseEditor());
+        }
+        SCOPED_TRACE(mdi ? "/Unregister (MDI)" : "/Unregister (SDI)");
+        Process& p = Start("\"" + ProgramPath("verbix.exe") + "\" /Unregister");
+        bool visible = false;
+        for (DWORD start = GetTickCount(); !p.WaitForExit(50) && GetTickCount() - start < kExitMs;)
+            for (HWND w : TopLevelWindows(p.Id())) visible = visible || IsWindowVisible(w);
+        EXPECT_FALSE(p.Running());
+        EXPECT_FALSE(visible);
+    }
 }
 
 // An empty profile: the two default file types are written at the first start.

@@ -122,6 +122,29 @@ TEST_F(FileDialogs, OpenOffersTheStoredTypesAndOemTranslation) {
     }
 }
 
+// A damaged type count reads no more than the most types there can be: the dialog opens at
+// once and lists the stored types first.
+TEST_F(FileDialogs, HugeStoredTypeCountIsBounded) {
+    const std::vector<std::string> types = {"Text Files (*.txt)", "All Files (*.*)"};
+    for (DWORD number : {100000u, 1000000u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(number);
+        StoreFilters(types);
+        ASSERT_TRUE(SetSetting("Filters", "Number", number));
+        ASSERT_TRUE(StartEditor());
+        const DWORD start = GetTickCount();
+        HWND dialog = DialogFor(kFileOpen);
+        ASSERT_NE(dialog, nullptr);
+        printf("[ Number %lu: the Open dialog after %lu ms ]\n", number, GetTickCount() - start);
+        std::vector<std::string> listed = ComboBoxItems(FindControl(dialog, kTypeBox));
+        ASSERT_GE(listed.size(), 2u);
+        EXPECT_LE(listed.size(), 256u);
+        EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 2), types);
+        PressButton(dialog, IDCANCEL);
+        ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));
+        EXPECT_TRUE(CloseEditor());
+    }
+}
+
 // The Format box starts at the document's format; Macintosh writes CR only and a later Save
 // keeps it; a name without an extension stays so; Cancel changes nothing.
 TEST_F(FileDialogs, SaveAsChoosesTheLineEndFormat) {

@@ -3,6 +3,8 @@
 // mode, the mouse wheel, dropped files and the bitmap menus.
 #include <windows.h>
 
+#include <algorithm>
+
 #include <commctrl.h>
 #include <richedit.h>
 
@@ -383,14 +385,22 @@ TEST_F(Frames, PlacementKeptAcrossRuns) {
     EXPECT_TRUE(IsZoomed(Frame()));
 }
 
+// A stored rectangle that touches the screen is taken, brought wholly into the work area so
+// that the caption can be reached (its size kept where it fits); one that misses the screen
+// is not taken.
 TEST_F(Frames, StoredRectangleMustTouchTheScreen) {
     ASSERT_TRUE(SetSetting("General", "RememberPosition", 1));
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
     struct Row { long l, t, r, b; bool applied; } rows[] = {
         {1279, 1023, 1900, 1500, true},   // one pixel on the 1280 x 1024 screen
         {1280, 100, 1900, 500, false},    // wholly right of it
         {-700, -500, 0, 0, false},        // wholly above and left
+        {-3000, 100, -3000 + 4400, 700, true},  // far left and wider than the screen
+        {100, -500, 700, 100, true},      // the caption above the screen
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.l) + "," + std::to_string(row.t));
         ASSERT_TRUE(SetSetting("FramePosition", "CmdShow", 1));
         ASSERT_TRUE(SetSetting("FramePosition", "left", static_cast<DWORD>(row.l)));
         ASSERT_TRUE(SetSetting("FramePosition", "top", static_cast<DWORD>(row.t)));
@@ -399,8 +409,17 @@ TEST_F(Frames, StoredRectangleMustTouchTheScreen) {
         ASSERT_TRUE(StartEditor());
         Sync();
         RECT r = WindowRect(Frame());
-        RECT stored = {row.l, row.t, row.r, row.b};
-        EXPECT_EQ(SameRect(r, stored), row.applied) << Describe(r);
+        if (row.applied) {
+            const long cx = std::min(row.r - row.l, work.right - work.left);
+            const long cy = std::min(row.b - row.t, work.bottom - work.top);
+            EXPECT_EQ(r.right - r.left, cx) << Describe(r);
+            EXPECT_EQ(r.bottom - r.top, cy) << Describe(r);
+            EXPECT_TRUE(r.left >= work.left && r.top >= work.top && r.right <= work.right && r.bottom <= work.bottom)
+                << Describe(r);
+        } else {
+            RECT stored = {row.l, row.t, row.r, row.b};
+            EXPECT_FALSE(SameRect(r, stored)) << Describe(r);
+        }
         EXPECT_TRUE(IsWindowVisible(Frame()));
         // Kill instead of closing: the position is not stored again.
         Editor().Kill();

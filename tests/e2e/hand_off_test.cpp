@@ -85,9 +85,14 @@ TEST_F(HandOff, FrameInTheTrayComesBack) {
     for (int i = 0; i < 50 && TrayIconExists(Frame()); ++i) Sleep(100);
     EXPECT_FALSE(TrayIconExists(Frame()));
 
-    // A name that opens nothing brings the frame back all the same.
+    // A name that opens nothing brings the frame back all the same, after the offer to
+    // create the file.
     ASSERT_TRUE(hideInTray());
     Process& missing = StartSecond("\"" + InDir("missing.txt") + "\"");
+    HWND offer = Box();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(ReadDialog(offer).text.rfind("Cannot find the file", 0), 0u) << ReadDialog(offer).text;
+    PressButton(offer, IDNO);
     EXPECT_TRUE(EndsWithoutWindow(missing));
     Sync();
     EXPECT_EQ(Text(), "second file");
@@ -234,6 +239,21 @@ TEST_P(HostileCopyData, IgnoredWithoutHarm) {
     for (const Payload& p : payloads) {
         SendCopyData(Frame(), p.data, p.size, 5000, p.nullLParam);
         Sync();
+        // A whole path that names a folder or no file is told or offered, as a hand-off of it
+        // from a second instance would be.
+        const bool told = p.data == dir.data() || p.data == missing.data();
+        if (told) {
+            HWND box = Box();
+            EXPECT_NE(box, nullptr) << p.what;
+            if (box) {
+                const std::string text = ReadDialog(box).text;
+                EXPECT_TRUE(text.rfind("Cannot open \"", 0) == 0 || text.rfind("Cannot find the file", 0) == 0)
+                    << text;
+                PressButton(box, p.data == missing.data() ? IDNO : IDOK);
+                WaitForWindowGone(box, kAppearMs);
+            }
+            Sync();
+        }
         DWORD_PTR result = 0;
         EXPECT_NE(SendMessageTimeoutA(Frame(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result), 0)
             << p.what;

@@ -34,14 +34,6 @@ std::set<std::string> TempFilesIn(const std::string& folder) {
     return std::set<std::string>(names.begin(), names.end());
 }
 
-std::string SystemTempFolder() {
-    char temp[MAX_PATH];
-    DWORD n = GetTempPathA(MAX_PATH, temp);
-    std::string s(temp, n);
-    if (!s.empty() && s.back() == '\\') s.pop_back();
-    return s;
-}
-
 class LargeFiles : public EditorScenario {
 protected:
     // Sets the recent-file list to the one file, so that the first recent-file command opens it.

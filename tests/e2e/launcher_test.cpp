@@ -263,6 +263,31 @@ TEST_F(Launcher, KeyMissingWithoutNotepawEndsShowingNothing) {
     ExpectNothingStarted(launcher);
 }
 
+// Programs planted in the launcher's current folder under the names it starts are never
+// run: it starts programs only by their full paths, a recorded editor path that is not one
+// counts as broken.
+TEST_F(Launcher, ProgramsPlantedInTheCurrentFolderNeverRun) {
+    const std::string plantedNotepaw = InDir("cwd\\notepaw.exe"), plantedVerbix = InDir("cwd\\probe.exe");
+    ASSERT_TRUE(CopyFileTo(ProbeProgram(), plantedNotepaw));
+    ASSERT_TRUE(CopyFileTo(ProbeProgram(), plantedVerbix));
+    {
+        SCOPED_TRACE("key missing, no notepaw.exe beside the launcher");
+        Process& launcher = Run(kPrintArgs);
+        ExpectNothingStarted(launcher);
+    }
+    {
+        SCOPED_TRACE("a bare program name recorded, Yes to the question");
+        ASSERT_TRUE(RegSetString(HKEY_LOCAL_MACHINE, kGeneralKey, kExeLocation, "probe.exe"));
+        Process& launcher = Run(kPrintArgs);
+        HWND box = ExpectQuestion(launcher);
+        ASSERT_NE(box, nullptr);
+        PressButton(box, IDYES);
+        ExpectNothingStarted(launcher);
+    }
+    EXPECT_FALSE(PathExists(ProbeRecordPath(plantedNotepaw))) << "the planted notepaw.exe ran";
+    EXPECT_FALSE(PathExists(ProbeRecordPath(plantedVerbix))) << "the planted probe.exe ran";
+}
+
 TEST_F(Launcher, KeyPresentUnderCurrentUserOnlyCountsAsMissing) {
     InstallNotepaw();
     ASSERT_TRUE(CopyFileTo(ProbeProgram(), VerbixExe()));

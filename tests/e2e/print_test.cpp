@@ -5,6 +5,7 @@
 
 #include <richedit.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -288,6 +289,25 @@ TEST_F(PageSetup, MarginsInTheUsersUnits) {
     }
 }
 
+// A stored margin outside its range counts as no stored margins: Page Setup shows the
+// defaults, never a number made of the damaged value.
+TEST_F(PageSetup, StoredMarginsOutOfRangeCountAsMissing) {
+    ASSERT_TRUE(RegSetString(HKEY_CURRENT_USER, kInternational, "iMeasure", "1"));
+    for (int bad : {INT_MIN, -1, 22 * 1440 + 1, INT_MAX}) {
+        SCOPED_TRACE(bad);
+        int stored[4] = {720, bad, 720, 720};
+        ASSERT_TRUE(RegSetBytes(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\General", "Margin",
+                                std::string(reinterpret_cast<const char*>(stored), sizeof stored), REG_BINARY));
+        OpenNumbered(5, false);
+        HWND dialog = OpenPageSetup();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Margins(dialog), std::vector<std::string>(4, "0.280"));
+        PressButton(dialog, IDCANCEL);
+        WaitForWindowGone(dialog, kAppearMs);
+        EXPECT_TRUE(CloseEditor());
+    }
+}
+
 // A left margin of 9 inches on A4 leaves no room: refused with a message, nothing stored; 1 inch
 // is taken, stored in twips and printed there.
 TEST_F(PageSetup, MarginWithoutRoomIsRefused) {
@@ -419,6 +439,18 @@ TEST_F(PrintSwitch, PrintsWithoutAWindowAndEnds) {
 
 // /pt prints the file on the printer named after it (the shell's "printto": file, printer,
 // driver, port).
+// The switch may follow the file name; an unknown switch beside them changes nothing.
+TEST_F(PrintSwitch, SwitchesAndTheNameInAnyOrder) {
+    const std::string verbix = "\"" + ProgramPath("verbix.exe") + "\"";
+    const std::string file = InDir("any order.txt");
+    ASSERT_TRUE(WriteFileBytes(file, NumberedLines(3)));
+    for (const std::string& args : {"\"" + file + "\" /p", "/x \"" + file + "\" /p", "/p /x \"" + file + "\""}) {
+        SCOPED_TRACE(args);
+        PrintedJob job = RunToEnd(verbix + " " + args);
+        EXPECT_EQ(job.AllLines(), ExpectedLines(1, 3));
+    }
+}
+
 TEST_F(PrintSwitch, PrintToNamedPrinter) {
     std::string file = InDir("print to.txt");
     ASSERT_TRUE(WriteFileBytes(file, NumberedLines(3)));

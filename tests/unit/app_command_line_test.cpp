@@ -21,6 +21,13 @@ TEST(CommandTail, FileNameAfterLastSwitch) {
         {"/p \"C:\\a /b.txt\"", "\"C:\\a /b.txt\""},
         {"\"C:\\a - b.txt\" /s C:\\c.txt", "C:\\c.txt"},
         {"C:\\foo - Copy.txt", "Copy.txt"},                             // unquoted: a switch
+        // A switch after the name keeps the name; unknown switches count the same.
+        {"s.txt /p", "s.txt"},
+        {"s.txt /x", "s.txt"},
+        {"C:\\a b.txt /p /x", "C:\\a b.txt"},
+        {"/x C:\\a b.txt /p", "C:\\a b.txt"},
+        {"\"C:\\a - b.txt\" /p", "\"C:\\a - b.txt\""},
+        {"/p /x", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(FileNameFromCommandTail(c.tail), c.name) << c.tail;
 }

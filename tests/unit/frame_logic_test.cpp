@@ -71,3 +71,27 @@ TEST(WindowPosition, RestoreDecision) {
         EXPECT_EQ(DecideRestore(c.show, c.rect, 1280, 1024), c.action)
             << c.show << " (" << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom << ")";
 }
+
+TEST(Placement, FitIntoWorkAreaKeepsTheCaptionReachable) {
+    const PlacementRect work{0, 0, 1024, 740};  // a task bar below
+    struct Case { PlacementRect stored, placed; } cases[] = {
+        {{100, 50, 900, 650}, {100, 50, 900, 650}},         // inside: unchanged
+        {{-3000, 10, -3000 + 1500, 600}, {0, 10, 1024, 600}},  // far left and wider than the area
+        {{200, -500, 800, 100}, {200, 0, 800, 600}},         // caption above the area
+        {{900, 700, 1300, 1000}, {624, 440, 1024, 740}},     // hanging off the bottom right
+        {{-10, -10, 2000, 2000}, {0, 0, 1024, 740}},         // larger than the area
+    };
+    for (const auto& c : cases) {
+        PlacementRect p = verbix::FitIntoWorkArea(c.stored, work);
+        EXPECT_EQ(p.left, c.placed.left) << c.stored.left << "," << c.stored.top;
+        EXPECT_EQ(p.top, c.placed.top) << c.stored.left << "," << c.stored.top;
+        EXPECT_EQ(p.right, c.placed.right) << c.stored.left << "," << c.stored.top;
+        EXPECT_EQ(p.bottom, c.placed.bottom) << c.stored.left << "," << c.stored.top;
+    }
+    // A work area that does not start at 0 (a second monitor, a task bar on top).
+    PlacementRect p = verbix::FitIntoWorkArea({-50, -50, 350, 250}, {1024, 30, 2048, 768});
+    EXPECT_EQ(p.left, 1024);
+    EXPECT_EQ(p.top, 30);
+    EXPECT_EQ(p.right, 1424);
+    EXPECT_EQ(p.bottom, 330);
+}

@@ -30,12 +30,28 @@ TEST(Settings, MarginIsTakenOnlyWhenItIsSixteenBytes) {
     EXPECT_EQ(bytes[4], 0xFF);
     EXPECT_EQ(bytes[15], 0x7F);
 
+    // A margin outside 0..22 inches counts as a missing value.
     Margins m;
-    ASSERT_TRUE(ReadMargins(bytes.data(), bytes.size(), m));
+    EXPECT_FALSE(ReadMargins(bytes.data(), bytes.size(), m));
+    EXPECT_EQ(m.left, 400);
+    const Margins inRange{1440, 0, 720, kMaxMarginTwips};
+    const auto inRangeBytes = EncodeMargins(inRange);
+    ASSERT_TRUE(ReadMargins(inRangeBytes.data(), inRangeBytes.size(), m));
     EXPECT_EQ(m.left, 1440);
-    EXPECT_EQ(m.top, -1);
-    EXPECT_EQ(m.right, 0);
-    EXPECT_EQ(m.bottom, INT32_MAX);
+    EXPECT_EQ(m.top, 0);
+    EXPECT_EQ(m.right, 720);
+    EXPECT_EQ(m.bottom, kMaxMarginTwips);
+    for (std::int32_t bad : {INT32_MIN, -1, kMaxMarginTwips + 1, INT32_MAX}) {
+        for (int side = 0; side < 4; ++side) {
+            Margins stored;
+            (&stored.left)[side] = bad;
+            const auto b = EncodeMargins(stored);
+            Margins kept;
+            kept.top = 123;
+            EXPECT_FALSE(ReadMargins(b.data(), b.size(), kept)) << bad << " at " << side;
+            EXPECT_EQ(kept.top, 123);
+        }
+    }
 
     // Any other length, or no data, keeps what the margins were.
     unsigned char longer[32];
@@ -83,6 +99,14 @@ TEST(Settings, EveryValueHasOneSpelling) {
     }
     EXPECT_TRUE(seen.insert({DefaultFont::FaceName.section, DefaultFont::FaceName.name}).second);
     EXPECT_TRUE(seen.insert({General::Margin.section, General::Margin.name}).second);
+}
+
+TEST(Settings, FilterCountIsBounded) {
+    struct Case { int stored, used; } cases[] = {
+        {0, 0}, {2, 2}, {kMaxFilterCount, kMaxFilterCount}, {kMaxFilterCount + 1, kMaxFilterCount},
+        {100000, kMaxFilterCount}, {INT32_MAX, kMaxFilterCount}, {-1, 0}, {INT32_MIN, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ClampFilterCount(c.stored), c.used) << c.stored;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Global functions of the base: instance and resource handles, message boxes, the
 // framework's strings, formatting and paths.
 #include "AfxCore.h"
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -84,12 +86,33 @@ CString AfxLoadFrameworkString(UINT nID) {
 }
 
 // Replaces %1..%9 by the given strings; other text (and % not followed by such a digit) stays.
+namespace {
+
+// An inserted text longer than this is shortened in its middle, so that a message never
+// grows past what a message box shows (which then shows nothing at all).
+constexpr size_t kMaxInsertLength = 600;
+
+// Appends text to out, its middle replaced by "..." when it is longer than kMaxInsertLength.
+void AppendShortened(CString& out, LPCSTR text) {
+    const size_t n = strlen(text);
+    if (n <= kMaxInsertLength) {
+        out += text;
+        return;
+    }
+    const size_t keep = (kMaxInsertLength - 3) / 2;
+    out += CString(text, static_cast<int>(keep));
+    out += "...";
+    out += text + (n - keep);
+}
+
+}  // namespace
+
 void AfxFormatStrings(CString& rString, LPCSTR lpszFormat, LPCSTR const* rglpsz, int nString) {
     CString out;
     for (LPCSTR p = lpszFormat; p && *p; p++) {
         if (p[0] == '%' && p[1] >= '1' && p[1] <= '9') {
             int i = p[1] - '1';
-            if (i < nString && rglpsz[i]) out += rglpsz[i];
+            if (i < nString && rglpsz[i]) AppendShortened(out, rglpsz[i]);
             p++;
         } else {
             out += *p;

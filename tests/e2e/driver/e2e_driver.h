@@ -46,6 +46,8 @@ bool WaitForPath(const std::string& path, DWORD timeoutMs);
 std::vector<std::string> FilesMatching(const std::string& folder, const std::string& pattern);
 // The editor's temporary files ("vbx*.tmp") in a folder, sorted.
 std::vector<std::string> EditorTempFiles(const std::string& folder);
+// The system's temporary folder, without a trailing backslash.
+std::string SystemTempFolder();
 
 // A fresh, empty folder under the temporary folder, deleted with its contents at the end.
 class TempDir {

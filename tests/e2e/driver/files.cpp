@@ -121,6 +121,14 @@ std::vector<std::string> EditorTempFiles(const std::string& folder) {
     return FilesMatching(folder, "vbx*.tmp");
 }
 
+std::string SystemTempFolder() {
+    char temp[MAX_PATH];
+    DWORD n = GetTempPathA(MAX_PATH, temp);
+    std::string s(temp, n < MAX_PATH ? n : 0);
+    if (!s.empty() && s.back() == '\\') s.pop_back();
+    return s;
+}
+
 bool DeleteTree(const std::string& path) {
     for (int attempt = 0; attempt < 50; ++attempt) {
         DeleteTreeOnce(path);

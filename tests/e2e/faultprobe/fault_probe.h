@@ -49,6 +49,9 @@ public:
         block_->armed = 0;
         block_->calls = 0;
         block_->failures = 0;
+        block_->holdAt = 0;
+        block_->holdAfter = 0;
+        block_->held = 0;
         block_->failAt = failAt;
         block_->persistent = persistent ? 1 : 0;
         block_->error = error;
@@ -56,6 +59,22 @@ public:
         block_->armed = 1;
     }
     void Disarm() { block_->armed = 0; }
+    // Counts calls from now on and stops the editor's thread for good just before call number
+    // n (1 = the next one) is made, or just after it returned.
+    void ArmHold(LONG n, bool after) {
+        Arm(0);
+        block_->armed = 0;
+        block_->holdAt = n;
+        block_->holdAfter = after ? 1 : 0;
+        MemoryBarrier();
+        block_->armed = 1;
+    }
+    // Whether the editor's thread stopped where ArmHold asked, waited for up to ms.
+    bool WaitHeld(DWORD ms) const {
+        for (DWORD start = GetTickCount(); !block_->held; Sleep(5))
+            if (GetTickCount() - start > ms) return false;
+        return true;
+    }
 
     LONG Calls() const { return block_->calls; }
     LONG Failures() const { return block_->failures; }

@@ -29,6 +29,9 @@ struct FaultProbeBlock {
     LONG calls;            // calls counted since arming
     LONG failures;         // calls made to fail since arming
     LONG fakeAvailMB;      // when not 0: the free address space the editor is told, in MiB
+    LONG holdAt;           // the number of the call at which the editor's thread stops for good
+    LONG holdAfter;        // it stops after that call returned, not before it is made
+    LONG held;             // set by the probe when the thread has stopped there
     BYTE sequence[kMaxRecordedCalls];   // FaultCall of each counted call
 };
 

@@ -34,12 +34,25 @@ T Real(const char* name) {
     return reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), name)));
 }
 
-// Counts a call; true when it is to fail (its error is then set).
+// Stops the calling thread for good (the scenario kills the process there).
+void Hold() {
+    InterlockedExchange(&g_block->held, 1);
+    for (;;) Sleep(INFINITE);
+}
+
+// The number of the call being made, for the hold after it returns.
+LONG t_callNumber = 0;
+
+// Counts a call; true when it is to fail (its error is then set). Holds before the call
+// when asked to.
 bool Fails(FaultCall call) {
     FaultProbeBlock* b = g_block;
+    t_callNumber = 0;
     if (!b || !b->armed) return false;
     LONG n = InterlockedIncrement(&b->calls);
+    t_callNumber = n;
     if (n <= kMaxRecordedCalls) b->sequence[n - 1] = static_cast<BYTE>(call);
+    if (b->holdAt == n && !b->holdAfter) Hold();
     bool fail = b->failAt > 0 && (n == b->failAt || (b->persistent && n > b->failAt));
     if (fail) {
         InterlockedIncrement(&b->failures);
@@ -48,10 +61,18 @@ bool Fails(FaultCall call) {
     return fail;
 }
 
+// Passes a call's result on, holding first when asked to stop after this call.
+template <class T>
+T Done(T result) {
+    FaultProbeBlock* b = g_block;
+    if (b && b->armed && b->holdAfter && t_callNumber != 0 && b->holdAt == t_callNumber) Hold();
+    return result;
+}
+
 HANDLE WINAPI FakeCreateFileA(LPCSTR a, DWORD b, DWORD c, LPSECURITY_ATTRIBUTES d, DWORD e, DWORD f, HANDLE g) {
     static auto real = Real<PFN_CreateFileA>("CreateFileA");
     if (Fails(kCreateFileA)) return INVALID_HANDLE_VALUE;
-    return real(a, b, c, d, e, f, g);
+    return Done(real(a, b, c, d, e, f, g));
 }
 BOOL WINAPI FakeWriteFile(HANDLE h, LPCVOID p, DWORD n, LPDWORD written, LPOVERLAPPED o) {
     static auto real = Real<PFN_WriteFile>("WriteFile");
@@ -59,12 +80,12 @@ BOOL WINAPI FakeWriteFile(HANDLE h, LPCVOID p, DWORD n, LPDWORD written, LPOVERL
         if (written) *written = 0;
         return FALSE;
     }
-    return real(h, p, n, written, o);
+    return Done(real(h, p, n, written, o));
 }
 BOOL WINAPI FakeFlushFileBuffers(HANDLE h) {
     static auto real = Real<PFN_Handle>("FlushFileBuffers");
     if (Fails(kFlushFileBuffers)) return FALSE;
-    return real(h);
+    return Done(real(h));
 }
 // A close that fails still lets the handle go, as a failing medium does; only the result lies.
 BOOL WINAPI FakeCloseHandle(HANDLE h) {
@@ -75,42 +96,42 @@ BOOL WINAPI FakeCloseHandle(HANDLE h) {
         SetLastError(error);
         return FALSE;
     }
-    return real(h);
+    return Done(real(h));
 }
 UINT WINAPI FakeGetTempFileNameA(LPCSTR a, LPCSTR b, UINT c, LPSTR d) {
     static auto real = Real<PFN_GetTempFileNameA>("GetTempFileNameA");
     if (Fails(kGetTempFileNameA)) return 0;
-    return real(a, b, c, d);
+    return Done(real(a, b, c, d));
 }
 BOOL WINAPI FakeMoveFileA(LPCSTR a, LPCSTR b) {
     static auto real = Real<PFN_MoveFileA>("MoveFileA");
     if (Fails(kMoveFileA)) return FALSE;
-    return real(a, b);
+    return Done(real(a, b));
 }
 BOOL WINAPI FakeMoveFileExA(LPCSTR a, LPCSTR b, DWORD c) {
     static auto real = Real<PFN_MoveFileExA>("MoveFileExA");
     if (Fails(kMoveFileExA)) return FALSE;
-    return real(a, b, c);
+    return Done(real(a, b, c));
 }
 BOOL WINAPI FakeReplaceFileA(LPCSTR a, LPCSTR b, LPCSTR c, DWORD d, LPVOID e, LPVOID f) {
     static auto real = Real<PFN_ReplaceFileA>("ReplaceFileA");
     if (Fails(kReplaceFileA)) return FALSE;
-    return real(a, b, c, d, e, f);
+    return Done(real(a, b, c, d, e, f));
 }
 BOOL WINAPI FakeCopyFileA(LPCSTR a, LPCSTR b, BOOL c) {
     static auto real = Real<PFN_CopyFileA>("CopyFileA");
     if (Fails(kCopyFileA)) return FALSE;
-    return real(a, b, c);
+    return Done(real(a, b, c));
 }
 BOOL WINAPI FakeDeleteFileA(LPCSTR a) {
     static auto real = Real<PFN_DeleteFileA>("DeleteFileA");
     if (Fails(kDeleteFileA)) return FALSE;
-    return real(a);
+    return Done(real(a));
 }
 BOOL WINAPI FakeSetFileAttributesA(LPCSTR a, DWORD b) {
     static auto real = Real<PFN_SetFileAttributesA>("SetFileAttributesA");
     if (Fails(kSetFileAttributesA)) return FALSE;
-    return real(a, b);
+    return Done(real(a, b));
 }
 // The free address space the scenario asks for, so that the load limit can be met with a
 // small file.
