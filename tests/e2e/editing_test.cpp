@@ -487,6 +487,14 @@ TEST_F(Editing, GoToOutOfRangeKeepsTheDialogOpen) {
 TEST_F(Editing, DateTimeInsertsTheChosenFormat) {
     ASSERT_NO_FATAL_FAILURE(OpenText("<>"));
     Select(1, 1);
+    // Today's short date in the locale's default form, taken on both sides of opening the dialog
+    // so that midnight passing in between does not count.
+    auto shortDate = [] {
+        char text[256] = "";
+        GetDateFormatA(GetUserDefaultLCID(), DATE_SHORTDATE, nullptr, nullptr, text, 256);
+        return std::string(text);
+    };
+    const std::string dayBefore = shortDate();
     PostCommandToFrame(kDateTime);
     HWND dialog = WaitForEditorDialog("Date and Time");
     ASSERT_NE(dialog, nullptr);
@@ -511,9 +519,10 @@ TEST_F(Editing, DateTimeInsertsTheChosenFormat) {
         for (int j = i + 1; j < count; ++j)
             EXPECT_NE(lstrcmpiA(items[i].c_str(), items[j].c_str()), 0) << items[i];
     // The first is the locale's default short date of today, as this process formats it.
-    char today[256];
-    ASSERT_GT(GetDateFormatA(GetUserDefaultLCID(), DATE_SHORTDATE, nullptr, nullptr, today, 256), 0);
-    EXPECT_EQ(items.front(), today);
+    const std::string dayAfter = shortDate();
+    ASSERT_FALSE(dayAfter.empty());
+    EXPECT_TRUE(items.front() == dayBefore || items.front() == dayAfter)
+        << items.front() << " is neither " << dayBefore << " nor " << dayAfter;
 
     int chosen = count > 1 ? 1 : 0;
     SendMessageA(list, LB_SETCURSEL, chosen, 0);
