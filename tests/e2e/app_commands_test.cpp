@@ -8,18 +8,10 @@
 
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
-
-constexpr int kFileNew = 57600;
-constexpr int kNewInstance = 32790;
-constexpr int kCloseAll = 32793;
-constexpr int kSaveAll = 32846;
-constexpr int kOpenSystemFiles = 32960;
-constexpr int kMRUSize0 = 32822;  // View > MRU Size > "n" is kMRUSize0 + n
-constexpr int kRecentFirst = 57616;
-constexpr int kRecentLast = 57631;
 
 class AppCommands : public EditorScenario {
 protected:

@@ -7,12 +7,11 @@
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
 #include "outside.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kRevert = 32851;
-constexpr int kFileSave = 57603;
 constexpr long long kSecond = 10000000;  // in 100-ns units
 
 class AutoSave : public EditorScenario {

@@ -14,24 +14,12 @@
 
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
 // Command ids of the editing commands.
-constexpr int kLower = 32809;
-constexpr int kUpper = 32808;
-constexpr int kToggleCase = 32812;
-constexpr int kCapitalize = 32858;
-constexpr int kDeleteLine = 32804;
-constexpr int kCut = 57635;
-constexpr int kCopy = 57634;
-constexpr int kPaste = 57637;
-constexpr int kAppend = 32957;
-constexpr int kDateTime = 32780;
-constexpr int kGoTo = 32843;
-constexpr int kUndo = 57643;
-constexpr int kRedo = 57644;
 
 // Controls of the two dialogs.
 constexpr int kGoToValue = 1000;
@@ -617,7 +605,7 @@ TEST_F(Editing, UndoAndRedoKeepTheModifiedState) {
     Select(0, 0);
     Type("x");
     EXPECT_EQ(Caption(), "edit.txt * - Verbix");
-    Command(57603);  // Save
+    Command(kFileSave);
     EXPECT_EQ(Caption(), "edit.txt - Verbix");
     Command(kUndo);
     EXPECT_EQ(Text(), "abc");

@@ -7,11 +7,11 @@
 
 #include "editor.h"
 #include "outside.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kGoTo = 32843;
 
 class HandOff : public EditorScenario {
 protected:

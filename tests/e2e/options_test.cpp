@@ -8,13 +8,10 @@
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
 #include "shell_state.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
-
-constexpr int kOptions = 32963;
-constexpr int kFileOpen = 57601;
-constexpr int kNewInstance = 32790;
 
 class Options : public EditorScenario {
 protected:

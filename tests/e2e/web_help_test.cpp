@@ -9,15 +9,11 @@
 #include "driver/shell_state.h"
 #include "editor.h"
 #include "web/pixels.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kAbout = 57664;
-constexpr int kHelpTopics = 57666;
-constexpr int kHelp = 57670;
-constexpr int kLinkCopyShortcut = 32771;
-constexpr int kLinkProperties = 32773;
 const char kHelpFailed[] =
     "Failed to display the help file. Please make sure you have IE 4.0 or later\ninstalled on "
     "your machine. If you prefer to avoid using IE 4, then use the\nPlain HTML option using the "

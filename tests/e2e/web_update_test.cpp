@@ -9,12 +9,11 @@
 #include "driver/shell_state.h"
 #include "editor.h"
 #include "web/pixels.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kCheckForUpdates = 32935;
-constexpr int kLinkOpen = 32776;
 const char kLatest[] = "You already have the latest version of Verbix installed";
 const char kInvalid[] = "Could not download a valid configuration file from the Web.";
 const char kCannotConnect[] = "The attempt to connect to the server failed.";
