@@ -62,7 +62,7 @@ protected:
 
     // Waits until `count` editor frames exist; the number found.
     static size_t WaitForFrames(size_t count) {
-        for (int i = 0; i < 100 && AllFrames().size() < count; ++i) Sleep(200);
+        WaitUntil([&] { return AllFrames().size() >= count; }, 20000);
         return AllFrames().size();
     }
 

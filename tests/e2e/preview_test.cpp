@@ -315,7 +315,7 @@ TEST_F(Preview, CaptionKeepsTheNameWhenTheTitleChanges) {
     OpenLines(5);
     Type("x");
     ASSERT_NE(OpenPreview(), nullptr);
-    for (int i = 0; i < 50 && Caption() != "preview.txt - Verbix"; ++i) Sleep(100);
+    WaitUntil([&] { return Caption() == "preview.txt - Verbix"; }, 5000);
     EXPECT_EQ(Caption(), "preview.txt - Verbix");
     Command(kClose);
     EXPECT_EQ(Caption(), "preview.txt - Verbix");

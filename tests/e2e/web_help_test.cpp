@@ -48,7 +48,7 @@ HWND FindDescendant(HWND parent, int id) {
 
 std::string ClipboardText() {
     std::string text;
-    for (int i = 0; i < 20 && !OpenClipboard(nullptr); ++i) Sleep(100);
+    WaitUntil([&] { return OpenClipboard(nullptr) != FALSE; }, 2000);
     if (HANDLE h = GetClipboardData(CF_TEXT)) {
         if (const char* p = static_cast<const char*>(GlobalLock(h))) text = p;
         GlobalUnlock(h);

@@ -15,8 +15,8 @@ public:
     SyncHook& operator=(const SyncHook&) = delete;
     ~SyncHook() { Detach(); }
 
-    // Hooks the thread of the window (again when it is another thread); false when the hook
-    // cannot be set.
+    // Hooks the thread of the window (again when it is another thread) and counts the ticks of
+    // the window's timer; false when the hook cannot be set.
     bool Attach(HWND window) {
         DWORD processId = 0;
         DWORD threadId = GetWindowThreadProcessId(window, &processId);
@@ -30,6 +30,7 @@ public:
         mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(SyncCounters),
                                       SyncCountersName(processId).c_str());
         counters_ = mapping_ ? static_cast<SyncCounters*>(MapViewOfFile(mapping_, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(SyncCounters))) : nullptr;
+        if (counters_) counters_->timerWindow = static_cast<LONG>(reinterpret_cast<LONG_PTR>(window));
         hook_ = event_ && counters_ ? SetWindowsHookExA(WH_GETMESSAGE, proc, module, threadId) : nullptr;
         if (!hook_) {
             Detach();
@@ -66,7 +67,8 @@ public:
         return true;
     }
 
-    // Messages the hooked thread took so far, and ticks of its top-level windows' timers.
+    // Messages the hooked thread took so far, and ticks of the timer (id 1) of the window
+    // attached to.
     LONG Taken() const { return counters_ ? counters_->taken : 0; }
     LONG TimerTicks() const { return counters_ ? counters_->timerTicks : 0; }
 

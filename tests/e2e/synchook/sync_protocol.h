@@ -10,8 +10,9 @@ constexpr char kSyncMarkerMessage[] = "VerbixE2ESyncMarker";
 
 // Counted inside the hooked thread.
 struct SyncCounters {
-    volatile LONG taken;       // messages taken from the queue
-    volatile LONG timerTicks;  // WM_TIMER of top-level windows among them
+    volatile LONG taken;        // messages taken from the queue
+    volatile LONG timerTicks;   // ticks of the frame's timer (id 1) among them
+    volatile LONG timerWindow;  // the frame, set by the scenario
 };
 
 // The names of the marker's event and of the mapping of the counters, per hooked process.

@@ -3,8 +3,8 @@
 // and posts the frame the message "VerbixE2ESyncMarker". When the editor's thread takes the
 // marker from its queue, everything posted before it has been taken and handled, and the hook
 // signals the event "VerbixE2ESync-<editor's process id>". The hook also counts, in the
-// mapping "VerbixE2ESyncCounters-<editor's process id>", every message the thread takes and every tick of a timer of a
-// top-level window, so that the scenario can wait for the queue to go quiet and for time to
+// mapping "VerbixE2ESyncCounters-<editor's process id>", every message the thread takes and
+// every tick of the frame's timer, so that the scenario can wait for the queue to go quiet and for time to
 // pass inside the editor.
 #include <windows.h>
 
@@ -30,7 +30,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK SyncHook(int code, WPARAM wPar
         const MSG* msg = reinterpret_cast<const MSG*>(lParam);
         if (e2e::SyncCounters* counters = Counters()) {
             InterlockedIncrement(&counters->taken);
-            if (msg->message == WM_TIMER && msg->hwnd && !GetParent(msg->hwnd))
+            if (msg->message == WM_TIMER && msg->wParam == 1 &&
+                static_cast<LONG>(reinterpret_cast<LONG_PTR>(msg->hwnd)) == counters->timerWindow)
                 InterlockedIncrement(&counters->timerTicks);
         }
         if (msg->message == marker) {
