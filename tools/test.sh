@@ -23,8 +23,10 @@ if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null;
   mounted=1
   export VERBIX_FULL_DIR="Z:$(printf '%s' "$full" | sed 's|/|\\|g')"
 fi
+slots="$build/slots"
 cleanup() {
   wine_env_stop
+  rm -rf "$slots"  # a copy of the prefix per slot, made afresh by every run
   if [ -n "$mounted" ]; then umount "$full" || true; fi
 }
 trap cleanup EXIT
@@ -33,7 +35,7 @@ trap "exit 143" INT TERM
 wine_env_start_xvfb
 wine_env_prefix
 wine_env_for_tests
-export VERBIX_SLOT_ROOT="$build/slots"
+export VERBIX_SLOT_ROOT="$slots"
 wine_env_start_slots "$VERBIX_SLOT_ROOT" "$jobs"
 cd "$build"
 ctest --output-on-failure --timeout 600 -j "$jobs" --resource-spec-file "$VERBIX_SLOT_ROOT/resources.json" "$@"
