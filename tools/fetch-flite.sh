@@ -15,26 +15,13 @@ voices=(usenglish cmulex cmu_us_kal16 cmu_us_slt)
 stamp_want="$sha256 $(sha256sum "$patchfile" | cut -d' ' -f1) ${voices[*]}"
 if [ -f "$out/stamp" ] && [ "$(cat "$out/stamp")" = "$stamp_want" ]; then exit 0; fi
 
-# patch is the one tool of the recipe that setup.sh's list does not name.
-if ! command -v patch >/dev/null; then
-  if [ "$(id -u)" -eq 0 ]; then apt-get install -y -qq patch >/dev/null; else sudo apt-get install -y -qq patch >/dev/null; fi
-fi
 mkdir -p "$out/download"
 cd "$out/download"
 if ! echo "$sha256  $tarball" | sha256sum -c --status 2>/dev/null; then
   rm -f "$tarball"
   # apt needs a deb-src entry for the machine's own Debian mirror.
-  if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    uris=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
-    keys=$(sed -n 's/^Signed-By: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
-    printf 'Types: deb-src\nURIs: %s\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: %s\n' \
-      "${uris:-http://deb.debian.org/debian}" \
-      "${keys:-/usr/share/keyrings/debian-archive-keyring.gpg}" |
-      $sudo tee /etc/apt/sources.list.d/verbix-flite-src.sources >/dev/null
-    $sudo apt-get update -qq
-  fi
+  . "$root/tools/apt-source.sh"
+  apt_need_sources
   # The Debian tarball of the package may be missing from the mirror; only the orig tarball
   # is needed, so apt's failure over the rest does not count: the checksum decides.
   apt-get source --download-only -qq flite >/dev/null 2>&1 || true

@@ -14,18 +14,14 @@ jobs=${VERBIX_TEST_JOBS:-$(nproc)}
 [ "$jobs" -le 8 ] || jobs=8
 export WINEPREFIX_OVERRIDE="$build/wineprefix-test"
 . "$root/tools/wine-env.sh"
-# A tiny file system for the full-disk save scenario, where the machine allows mounting one;
-# the scenario skips itself otherwise.
 full="$build/fulldisk"
-mounted=""
-mkdir -p "$full"
-if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
-  mounted=1
-  export VERBIX_FULL_DIR="Z:$(printf '%s' "$full" | sed 's|/|\\|g')"
-fi
+mounted=()
+slots="$build/slots"
 cleanup() {
   wine_env_stop
-  if [ -n "$mounted" ]; then umount "$full" || true; fi
+  local m
+  for m in "${mounted[@]}"; do umount "$m" || true; done
+  rm -rf "$slots"  # a copy of the prefix per slot, made afresh by every run
 }
 trap cleanup EXIT
 trap "exit 143" INT TERM
@@ -33,7 +29,18 @@ trap "exit 143" INT TERM
 wine_env_start_xvfb
 wine_env_prefix
 wine_env_for_tests
-export VERBIX_SLOT_ROOT="$build/slots"
+export VERBIX_SLOT_ROOT="$slots"
 wine_env_start_slots "$VERBIX_SLOT_ROOT" "$jobs"
+# A tiny file system per slot for the full-disk save scenarios (which fill it), where the machine
+# allows mounting one; they skip themselves otherwise. tools/wine-slot.sh gives each test its
+# slot's as VERBIX_FULL_DIR.
+if [ "$(id -u)" -eq 0 ]; then
+  for ((i = 0; i < jobs; i++)); do
+    mkdir -p "$full/$i"
+    mount -t tmpfs -o size=64k tmpfs "$full/$i" 2>/dev/null || break
+    mounted+=("$full/$i")
+    printf 'Z:%s\n' "$(printf '%s' "$full/$i" | sed 's|/|\\|g')" >"$VERBIX_SLOT_ROOT/$i/fulldisk"
+  done
+fi
 cd "$build"
 ctest --output-on-failure --timeout 600 -j "$jobs" --resource-spec-file "$VERBIX_SLOT_ROOT/resources.json" "$@"

@@ -8,18 +8,10 @@
 
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
-
-constexpr int kFileNew = 57600;
-constexpr int kNewInstance = 32790;
-constexpr int kCloseAll = 32793;
-constexpr int kSaveAll = 32846;
-constexpr int kOpenSystemFiles = 32960;
-constexpr int kMRUSize0 = 32822;  // View > MRU Size > "n" is kMRUSize0 + n
-constexpr int kRecentFirst = 57616;
-constexpr int kRecentLast = 57631;
 
 class AppCommands : public EditorScenario {
 protected:
@@ -70,7 +62,7 @@ protected:
 
     // Waits until `count` editor frames exist; the number found.
     static size_t WaitForFrames(size_t count) {
-        for (int i = 0; i < 100 && AllFrames().size() < count; ++i) Sleep(200);
+        WaitUntil([&] { return AllFrames().size() >= count; }, 20000);
         return AllFrames().size();
     }
 

@@ -7,12 +7,11 @@
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
 #include "outside.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kRevert = 32851;
-constexpr int kFileSave = 57603;
 constexpr long long kSecond = 10000000;  // in 100-ns units
 
 class AutoSave : public EditorScenario {
@@ -43,11 +42,7 @@ protected:
 
     // Waits up to ms for the file to hold the bytes.
     bool FileBecomes(const std::string& path, const std::string& bytes, DWORD ms) {
-        for (DWORD waited = 0;; waited += 100) {
-            if (ReadFileBytes(path) == bytes) return true;
-            if (waited >= ms) return false;
-            Sleep(100);
-        }
+        return WaitUntil([&] { return ReadFileBytes(path) == bytes; }, ms);
     }
 
     // A box of the editor within ms, or null.
@@ -86,7 +81,7 @@ TEST_F(AutoSave, DueDocumentSavedInItsOwnFormatThenNotAgainUntilDue) {
     EXPECT_FALSE(Modified()) << Caption();
     EXPECT_EQ(ReadFileBytes(InDir("unix.bak")), "xone\ntwo\n");
     Type("y");
-    Sleep(5000);
+    ASSERT_TRUE(WaitForFrameTicks(5));
     EXPECT_EQ(ReadFileBytes(path), "xone\ntwo\n");
     EXPECT_TRUE(Modified()) << Caption();
     EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
@@ -118,7 +113,7 @@ TEST_F(AutoSave, FailingSaveReportsOneBoxAtATimeAndKeepsTheFile) {
         HWND box = BoxWithin(3000);
         ASSERT_NE(box, nullptr) << expected;
         EXPECT_EQ(ReadDialog(box).text.rfind(expected, 0), 0u) << ReadDialog(box).text;
-        Sleep(2000);  // ticks meanwhile add no second box
+        ASSERT_TRUE(WaitForFrameTicks(2));  // ticks meanwhile add no second box
         int boxes = 0;
         for (HWND w : TopLevelWindows(Editor().Id()))
             if (IsWindowVisible(w) && WindowClass(w) == "#32770") ++boxes;
@@ -274,7 +269,7 @@ TEST_F(AutoSave, AnotherProgramsChangeIsNotOverwrittenUnasked) {
     ASSERT_TRUE(FileBecomes(path, "1ours", 3000)) << ReadFileBytes(path);
     ASSERT_TRUE(WriteFileBytes(path, "theirs")) << "the file is still held after a save";
     Type("2");
-    Sleep(3000);
+    ASSERT_TRUE(WaitForFrameTicks(3));
     EXPECT_EQ(ReadFileBytes(path), "theirs");
     EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
 

@@ -3,12 +3,10 @@
 #include <windows.h>
 
 #include "editor.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
-
-constexpr int kFileSave = 57603;
-constexpr int kRecentFile2 = 57617;
 
 class DocumentSave : public EditorScenario {
 protected:

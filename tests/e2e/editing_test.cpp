@@ -14,24 +14,12 @@
 
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
 // Command ids of the editing commands.
-constexpr int kLower = 32809;
-constexpr int kUpper = 32808;
-constexpr int kToggleCase = 32812;
-constexpr int kCapitalize = 32858;
-constexpr int kDeleteLine = 32804;
-constexpr int kCut = 57635;
-constexpr int kCopy = 57634;
-constexpr int kPaste = 57637;
-constexpr int kAppend = 32957;
-constexpr int kDateTime = 32780;
-constexpr int kGoTo = 32843;
-constexpr int kUndo = 57643;
-constexpr int kRedo = 57644;
 
 // Controls of the two dialogs.
 constexpr int kGoToValue = 1000;
@@ -487,6 +475,14 @@ TEST_F(Editing, GoToOutOfRangeKeepsTheDialogOpen) {
 TEST_F(Editing, DateTimeInsertsTheChosenFormat) {
     ASSERT_NO_FATAL_FAILURE(OpenText("<>"));
     Select(1, 1);
+    // Today's short date in the locale's default form, taken on both sides of opening the dialog
+    // so that midnight passing in between does not count.
+    auto shortDate = [] {
+        char text[256] = "";
+        GetDateFormatA(GetUserDefaultLCID(), DATE_SHORTDATE, nullptr, nullptr, text, 256);
+        return std::string(text);
+    };
+    const std::string dayBefore = shortDate();
     PostCommandToFrame(kDateTime);
     HWND dialog = WaitForEditorDialog("Date and Time");
     ASSERT_NE(dialog, nullptr);
@@ -511,9 +507,10 @@ TEST_F(Editing, DateTimeInsertsTheChosenFormat) {
         for (int j = i + 1; j < count; ++j)
             EXPECT_NE(lstrcmpiA(items[i].c_str(), items[j].c_str()), 0) << items[i];
     // The first is the locale's default short date of today, as this process formats it.
-    char today[256];
-    ASSERT_GT(GetDateFormatA(GetUserDefaultLCID(), DATE_SHORTDATE, nullptr, nullptr, today, 256), 0);
-    EXPECT_EQ(items.front(), today);
+    const std::string dayAfter = shortDate();
+    ASSERT_FALSE(dayAfter.empty());
+    EXPECT_TRUE(items.front() == dayBefore || items.front() == dayAfter)
+        << items.front() << " is neither " << dayBefore << " nor " << dayAfter;
 
     int chosen = count > 1 ? 1 : 0;
     SendMessageA(list, LB_SETCURSEL, chosen, 0);
@@ -608,7 +605,7 @@ TEST_F(Editing, UndoAndRedoKeepTheModifiedState) {
     Select(0, 0);
     Type("x");
     EXPECT_EQ(Caption(), "edit.txt * - Verbix");
-    Command(57603);  // Save
+    Command(kFileSave);
     EXPECT_EQ(Caption(), "edit.txt - Verbix");
     Command(kUndo);
     EXPECT_EQ(Text(), "abc");

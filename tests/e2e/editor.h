@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scenario.h"
+#include "synchook/sync_hook.h"
 
 namespace e2e {
 
@@ -125,15 +126,21 @@ protected:
         Sync();
     }
 
-    // Returns once the editor's thread has worked through what was posted to it and gone
-    // idle at least once.
+    // Returns once the editor's thread has handled everything posted to it so far and its
+    // queue went quiet (a marker posted behind it and seen taken through e2e_synchook.dll).
+    // A frame whose thread cannot be hooked (or that is gone) gets a sent message instead.
     void Sync() {
+        if (sync_.Attach(frame_) && sync_.Barrier(frame_)) return;
         DWORD_PTR result = 0;
-        for (int i = 0; i < 3; ++i) {
-            PostMessageA(frame_, WM_NULL, 0, 0);
-            SendMessageTimeoutA(frame_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
-            Sleep(100);
-        }
+        SendMessageTimeoutA(frame_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    }
+
+    // Waits until the frame's timer ticked the given number of times inside the editor: time
+    // that passed where an automatic action would have happened.
+    bool WaitForFrameTicks(LONG ticks, DWORD limitMs = kAppearMs) {
+        if (!sync_.Attach(frame_)) return false;
+        const LONG from = sync_.TimerTicks();
+        return WaitUntil([&] { return sync_.TimerTicks() - from >= ticks; }, limitMs);
     }
 
     // The message box or dialog of the editor, waited for.
@@ -179,6 +186,7 @@ private:
 
     Process* editor_ = nullptr;
     HWND frame_ = nullptr;
+    SyncHook sync_;
 };
 
 }  // namespace e2e

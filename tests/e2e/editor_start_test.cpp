@@ -3,14 +3,11 @@
 #include <windows.h>
 
 #include "editor.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kFileNew = 57600;
-constexpr int kWordWrap = 32776;
-constexpr int kFontIncrease = 32864;
-constexpr int kFontDecrease = 32865;
 constexpr UINT kEmGetLineCount = 0x00BA;  // EM_GETLINECOUNT
 
 class EditorStart : public EditorScenario {};
@@ -100,7 +97,7 @@ TEST_F(EditorStart, TitleMarkAppearsOnce) {
     EXPECT_EQ(Caption(), "mark.txt * - Verbix");
     Type("yz");
     EXPECT_EQ(Caption(), "mark.txt * - Verbix");
-    Command(57603);  // Save
+    Command(kFileSave);
     EXPECT_EQ(Caption(), "mark.txt - Verbix");
     EXPECT_EQ(ReadFileBytes(path), "xyzabc");
 }

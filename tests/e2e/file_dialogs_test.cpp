@@ -7,13 +7,11 @@
 #include <memory>
 
 #include "editor.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kFileOpen = 57601;
-constexpr int kFileSave = 57603;
-constexpr int kFileSaveAs = 57604;
 constexpr int kOemBox = 1024;
 constexpr int kFormatBox = 1039;
 constexpr int kTypeBox = 1136;

@@ -4,14 +4,11 @@
 #include <windows.h>
 
 #include "editor.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kFind = 57636;
-constexpr int kFindNext = 57640;
-constexpr int kReplace = 57641;
-constexpr int kFindInFiles = 32930;
 // Controls of the system's find and replace dialogs.
 constexpr int kFindWhat = 1152;     // edt1
 constexpr int kReplaceWith = 1153;  // edt2

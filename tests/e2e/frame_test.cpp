@@ -14,14 +14,11 @@
 #include "editor.h"
 #include "framehook/frame_hook.h"
 #include "menuprobe/menu_probe.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kFileNew = 57600;
-constexpr int kFileClose = 57602;
-constexpr int kFullScreen = 32799;
-constexpr int kTrayOpen = 32779;
 constexpr UINT kTrayNotify = WM_USER + 150;
 
 class Frames : public EditorScenario {

@@ -7,11 +7,11 @@
 
 #include "editor.h"
 #include "outside.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kGoTo = 32843;
 
 class HandOff : public EditorScenario {
 protected:
@@ -72,8 +72,7 @@ TEST_F(HandOff, FrameInTheTrayComesBack) {
     OpenInEditor(MakeFile("a.txt", "first file"));
     auto hideInTray = [&] {
         PostMessageA(Frame(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        for (int i = 0; i < 50 && !TrayIconExists(Frame()); ++i) Sleep(100);
-        return TrayIconExists(Frame()) && !IsWindowVisible(Frame());
+        return WaitUntil([&] { return TrayIconExists(Frame()) && !IsWindowVisible(Frame()); }, 5000);
     };
     ASSERT_TRUE(hideInTray());
     Process& second = StartSecond("\"" + MakeFile("b.txt", "second file") + "\"");
@@ -82,7 +81,7 @@ TEST_F(HandOff, FrameInTheTrayComesBack) {
     EXPECT_EQ(Text(), "second file");
     EXPECT_TRUE(IsWindowVisible(Frame()));
     EXPECT_FALSE(IsIconic(Frame()));
-    for (int i = 0; i < 50 && TrayIconExists(Frame()); ++i) Sleep(100);
+    WaitUntil([&] { return !TrayIconExists(Frame()); }, 5000);
     EXPECT_FALSE(TrayIconExists(Frame()));
 
     // A name that opens nothing brings the frame back all the same, after the offer to
@@ -97,7 +96,7 @@ TEST_F(HandOff, FrameInTheTrayComesBack) {
     Sync();
     EXPECT_EQ(Text(), "second file");
     EXPECT_TRUE(IsWindowVisible(Frame()));
-    for (int i = 0; i < 50 && TrayIconExists(Frame()); ++i) Sleep(100);
+    WaitUntil([&] { return !TrayIconExists(Frame()); }, 5000);
     EXPECT_FALSE(TrayIconExists(Frame()));
 
     ASSERT_TRUE(hideInTray());

@@ -9,12 +9,11 @@
 #include "doc/LoadLimitLogic.h"
 #include "editor.h"
 #include "faultprobe/fault_probe.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kFileSave = 57603;
-constexpr int kRecentFile1 = 57616;
 const std::string kMarked = " *";
 
 // A text of `bytes` bytes (at least) in lines of 62 characters and the given line end.

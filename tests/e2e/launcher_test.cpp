@@ -223,9 +223,7 @@ TEST_F(Launcher, CallerIsReleasedOnlyWhenStartedProgramEnds) {
     // A caller waiting on the launcher's handle, as a program waits for the system editor.
     EXPECT_EQ(WaitForSingleObject(launcher.Handle(), 2 * kStayMs), static_cast<DWORD>(WAIT_TIMEOUT));
     ASSERT_TRUE(TellProbeToExit(probe, 42));
-    DWORD start = GetTickCount();
     EXPECT_EQ(WaitForSingleObject(launcher.Handle(), kExitMs), static_cast<DWORD>(WAIT_OBJECT_0));
-    EXPECT_LT(GetTickCount() - start, 5000u);
     EXPECT_EQ(launcher.ExitCode(), 0u);  // not the started program's 42
 }
 

@@ -8,13 +8,10 @@
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
 #include "shell_state.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
-
-constexpr int kOptions = 32963;
-constexpr int kFileOpen = 57601;
-constexpr int kNewInstance = 32790;
 
 class Options : public EditorScenario {
 protected:
@@ -54,7 +51,7 @@ protected:
     bool PressOk(HWND sheet) {
         PressButton(sheet, IDOK);
         bool restart = false;
-        for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(50);
+        WaitUntil([&] { return !IsWindow(sheet); }, 5000);
         if (HWND box = OtherDialog({sheet}, 1500)) {
             DialogInfo info = ReadDialog(box);
             restart = info.text == "Some options you changed will only become active when Verbix is next run";

@@ -12,19 +12,11 @@
 
 #include "editor.h"
 #include "printer.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kPreview = 57609;
-constexpr int kPreviewBar = 0xE805;
-constexpr int kClose = 58112;
-constexpr int kNumPage = 58113;
-constexpr int kNext = 58114;
-constexpr int kPrev = 58115;
-constexpr int kPrintButton = 58116;
-constexpr int kZoomIn = 58117;
-constexpr int kZoomOut = 58118;
 constexpr int kOnePageImage = 322;
 constexpr int kTwoPageImage = 324;
 constexpr DWORD kJobMs = 30000;
@@ -323,7 +315,7 @@ TEST_F(Preview, CaptionKeepsTheNameWhenTheTitleChanges) {
     OpenLines(5);
     Type("x");
     ASSERT_NE(OpenPreview(), nullptr);
-    for (int i = 0; i < 50 && Caption() != "preview.txt - Verbix"; ++i) Sleep(100);
+    WaitUntil([&] { return Caption() == "preview.txt - Verbix"; }, 5000);
     EXPECT_EQ(Caption(), "preview.txt - Verbix");
     Command(kClose);
     EXPECT_EQ(Caption(), "preview.txt - Verbix");

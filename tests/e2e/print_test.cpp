@@ -12,12 +12,11 @@
 
 #include "editor.h"
 #include "printer.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kPrint = 57607;
-constexpr int kPageSetup = 57605;
 // Controls of the Print dialog.
 constexpr int kAllRadio = 0x420;
 constexpr int kSelectionRadio = 0x421;

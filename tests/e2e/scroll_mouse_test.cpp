@@ -255,7 +255,7 @@ TEST_F(ScrollMouse, LeftAndRightClicksStopScrolling) {
     }
     ASSERT_NE(menu, nullptr) << "no menu for the next right click";
     PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-    for (int i = 0; i < 50 && VisibleMenu(Editor().Id()); ++i) Sleep(100);
+    WaitUntil([&] { return !VisibleMenu(Editor().Id()); }, 5000);
     ASSERT_EQ(VisibleMenu(Editor().Id()), nullptr);
 
     // A press without a release stops it too, and leaves the next right click its menu.
@@ -279,7 +279,7 @@ TEST_F(ScrollMouse, LeftAndRightClicksStopScrolling) {
     }
     ASSERT_NE(menu, nullptr) << "no menu after a press without release";
     PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-    for (int i = 0; i < 50 && VisibleMenu(Editor().Id()); ++i) Sleep(100);
+    WaitUntil([&] { return !VisibleMenu(Editor().Id()); }, 5000);
 }
 
 TEST_F(ScrollMouse, TextThatFitsDoesNotStartScrolling) {

@@ -4,13 +4,10 @@
 
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
-
-constexpr int kMRUSize0 = 32822;  // View > MRU Size > "0"; "n" is kMRUSize0 + n
-constexpr int kRecentFile = 57616;
-constexpr int kNewInstance = 32790;
 
 class Settings : public EditorScenario {
 protected:

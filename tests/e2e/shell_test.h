@@ -8,16 +8,9 @@
 
 #include "editor.h"
 #include "shell_state.h"
+#include "ids.h"
 
 namespace e2e {
-
-constexpr int kCheckAtStartup = 32871;
-constexpr int kRevertToNotepad = 32879;
-constexpr int kCheckNow = 32882;
-constexpr int kFileProperties = 32795;
-constexpr int kHomePage = 32883;
-constexpr int kAuthorPage = 32904;
-constexpr int kFeedback = 32905;
 
 // The controls of the File Associations dialog.
 constexpr int kNeverBox = 1041;

@@ -8,15 +8,12 @@
 
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kSpeak = 32800;
-constexpr int kPause = 32954;
-constexpr int kSpeechSettings = 32805;
 constexpr int kTest = 3;
-constexpr int kFileNew = 57600;
 constexpr const char* kSentences =
     "Please open the file and read the first line aloud. The weather today is cold and windy "
     "in the north. She saved the letter before she closed the window.";

@@ -7,13 +7,11 @@
 
 #include "editor.h"
 #include "menuprobe/menu_probe.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kSpellCheck = 32913;
-constexpr int kSpellDictionaries = 32916;
-constexpr int kSpellPreferences = 32917;
 constexpr char kComplete[] = "The spelling check is complete.\r\n";
 
 std::string Hex(HWND window) {

@@ -6,15 +6,11 @@
 
 #include "../../platform/spelleng/resource.h"
 #include "editor.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kSpellCheck = 32913;
-constexpr int kSpellDictionaries = 32916;
-constexpr int kSpellPreferences = 32917;
-constexpr int kEditUndo = 0xE12B;
-constexpr int kEditSelectAll = 0xE12A;
 constexpr char kComplete[] = "The spelling check is complete.\r\n";
 
 std::string Counts(int checked, int errors, int changed) {

@@ -9,15 +9,11 @@
 #include "driver/shell_state.h"
 #include "editor.h"
 #include "web/pixels.h"
+#include "ids.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kAbout = 57664;
-constexpr int kHelpTopics = 57666;
-constexpr int kHelp = 57670;
-constexpr int kLinkCopyShortcut = 32771;
-constexpr int kLinkProperties = 32773;
 const char kHelpFailed[] =
     "Failed to display the help file. Please make sure you have IE 4.0 or later\ninstalled on "
     "your machine. If you prefer to avoid using IE 4, then use the\nPlain HTML option using the "
@@ -52,7 +48,7 @@ HWND FindDescendant(HWND parent, int id) {
 
 std::string ClipboardText() {
     std::string text;
-    for (int i = 0; i < 20 && !OpenClipboard(nullptr); ++i) Sleep(100);
+    WaitUntil([&] { return OpenClipboard(nullptr) != FALSE; }, 2000);
     if (HANDLE h = GetClipboardData(CF_TEXT)) {
         if (const char* p = static_cast<const char*>(GlobalLock(h))) text = p;
         GlobalUnlock(h);

@@ -87,7 +87,7 @@ TEST_F(Packages, SilentInstallStartsThroughAppPathsAndUninstallLeavesNothing) {
     CloseHandle(editor);
 
     Run(quiet);
-    for (int i = 0; i < 100 && PathExists(dir); ++i) Sleep(100);
+    WaitUntil([&] { return !PathExists(dir); }, 10000);
     EXPECT_FALSE(PathExists(dir)) << "the folder is left";
     EXPECT_FALSE(RegKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
     EXPECT_FALSE(RegKeyExists(HKEY_LOCAL_MACHINE, kAppPathKey));

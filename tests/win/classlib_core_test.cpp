@@ -228,10 +228,13 @@ TEST(RuntimeClassTest, KindsAndDynamicCreation) {
 
 // The date in the user's locale, as the ".LOG" stamp uses it.
 TEST(TimeTest, OleDateFormatsTheCurrentTime) {
+    // The local time taken on both sides, so that a new year at midnight in between does not count.
+    SYSTEMTIME before, st;
+    GetLocalTime(&before);
     COleDateTime now = COleDateTime::GetCurrentTime();
-    EXPECT_EQ(now.GetStatus(), COleDateTime::valid);
-    SYSTEMTIME st;
     GetLocalTime(&st);
+    EXPECT_EQ(now.GetStatus(), COleDateTime::valid);
+    if (now.GetYear() == before.wYear) st = before;
     EXPECT_EQ(now.GetYear(), st.wYear);
     CString text = now.Format(0, LANG_USER_DEFAULT);
     EXPECT_FALSE(text.IsEmpty());

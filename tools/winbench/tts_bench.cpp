@@ -2,7 +2,7 @@
 // not a test.
 //   tts_bench timing <capture folder>
 //       time to the first audio of a 1 KB text (median of 5), TtsSpeakText's return time for
-//       1 KB and 1 MB, and the real-time factor
+//       1 KB and 1 MB, TtsStopSpeech's return time while speaking 1 MB, and the real-time factor
 //   tts_bench render <capture folder> <rate> <sentences file>
 //       one request per line at the given rate; request n's audio is <folder>\NNNN.wav
 #include <windows.h>
@@ -112,11 +112,14 @@ int Timing(const std::string& dir) {
     double t0 = Now();
     tts.Speak(mb);
     double mbReturn = Now() - t0;
+    t0 = Now();
     tts.StopSpeech(tts.h, 1);
+    double mbStop = Now() - t0;
     std::sort(first.begin(), first.end());
     std::sort(ret.begin(), ret.end());
     printf("first audio, 1 KB text (median of 5): %.2f ms\n", first[2]);
     printf("TtsSpeakText returns: 1 KB %.3f ms (median), 1 MB %.3f ms\n", ret[2], mbReturn);
+    printf("TtsStopSpeech of the 1 MB text returns: %.3f ms\n", mbStop);
     printf("1 KB text: %.1f s of audio, made in %.0f ms: real-time factor %.4f\n",
            audioMs / 1000, synth / 5, synth / 5 / audioMs);
     return 0;

@@ -121,12 +121,9 @@ HWND FindDialog(DWORD pid) {
 }
 
 HWND WaitForDialog(DWORD pid, DWORD timeoutMs) {
-    DWORD start = GetTickCount();
-    for (;;) {
-        if (HWND w = FindDialog(pid)) return w;
-        if (GetTickCount() - start >= timeoutMs) return nullptr;
-        Sleep(20);
-    }
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = FindDialog(pid)) != nullptr; }, timeoutMs);
+    return found;
 }
 
 Icon DialogIcon(HWND dialog) {

@@ -5,11 +5,20 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace e2e {
+
+// ---------------------------------------------------------------- waiting
+
+// Polls the condition until it holds or the limit passes, handling this thread's messages
+// between polls; true when it held (it is checked once more at the limit).
+bool WaitUntil(const std::function<bool()>& condition, DWORD limitMs);
+// Handles this thread's messages for the time given.
+void PumpFor(DWORD ms);
 
 // ---------------------------------------------------------------- locations
 

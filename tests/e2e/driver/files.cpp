@@ -139,12 +139,7 @@ bool DeleteTree(const std::string& path) {
 }
 
 bool WaitForPath(const std::string& path, DWORD timeoutMs) {
-    DWORD start = GetTickCount();
-    while (!PathExists(path)) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(20);
-    }
-    return true;
+    return WaitUntil([&] { return PathExists(path); }, timeoutMs);
 }
 
 TempDir::TempDir(const std::string& tag) {

@@ -4,6 +4,9 @@
 namespace e2e {
 
 namespace {
+// How often WaitUntil checks its condition.
+constexpr DWORD kPollMs = 20;
+
 // EnumWindows state: the process wanted (0: all) and what was found.
 struct TopLevelSearch {
     DWORD pid;
@@ -32,22 +35,36 @@ HWND FindTopLevel(DWORD pid, const char* className, const char* title) {
     return nullptr;
 }
 
-HWND WaitForTopLevel(DWORD pid, const char* className, const char* title, DWORD timeoutMs) {
-    DWORD start = GetTickCount();
+bool WaitUntil(const std::function<bool()>& condition, DWORD limitMs) {
+    const DWORD start = GetTickCount();
     for (;;) {
-        if (HWND w = FindTopLevel(pid, className, title)) return w;
-        if (GetTickCount() - start >= timeoutMs) return nullptr;
-        Sleep(20);
+        if (condition()) return true;
+        DWORD spent = GetTickCount() - start;
+        if (spent >= limitMs) return false;
+        PumpFor(limitMs - spent < kPollMs ? limitMs - spent : kPollMs);
     }
 }
 
-bool WaitForWindowGone(HWND window, DWORD timeoutMs) {
-    DWORD start = GetTickCount();
-    while (IsWindow(window)) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(20);
+void PumpFor(DWORD ms) {
+    const DWORD start = GetTickCount();
+    for (DWORD spent = 0; spent < ms; spent = GetTickCount() - start) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, ms - spent, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
     }
-    return true;
+}
+
+HWND WaitForTopLevel(DWORD pid, const char* className, const char* title, DWORD timeoutMs) {
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = FindTopLevel(pid, className, title)) != nullptr; }, timeoutMs);
+    return found;
+}
+
+bool WaitForWindowGone(HWND window, DWORD timeoutMs) {
+    return WaitUntil([&] { return !IsWindow(window); }, timeoutMs);
 }
 
 DWORD WindowProcessId(HWND window) {
