@@ -6,6 +6,7 @@
 #include "classlib.h"
 #include "frame/FrameBars.h"
 #include "OXBitmapMenu.h"
+#include "frame/FrameLogic.h"
 
 template <class F>
 struct FrameChrome;
@@ -48,6 +49,8 @@ public:
     COXBitmapMenuOrganizer m_menuOrganizer;
     BOOL m_bInTray = FALSE;
     NOTIFYICONDATAA m_nid;
+    // What the position panes show was computed from (FrameChrome::UpdatePositionPanes).
+    verbix::PaneInputs<verbix::PositionInputs> m_positionPanes;
     BOOL m_bInTimer = FALSE;
 
 protected:
