@@ -1,7 +1,7 @@
 // spell_bench.exe: figures of the spelling engine under Wine. Suggestion quality on
 // tests/fixtures/spelling/misspellings.tsv (top-1 and top-5, ms per suggestion), words checked
-// per second on 1 MB of text, the dictionary's load time, and F7 to message 1036 in the editor
-// on a 1 MB document without errors. Run by tools/bench.sh; prints figures, asserts nothing.
+// per second on 1 MB of text, the dictionary's load time, and F7 to the completion message (1036)
+// in the editor on a 1 MB document without errors. Run by tools/bench.sh; prints figures, asserts nothing.
 #include <windows.h>
 
 #include <cstdio>
@@ -67,7 +67,13 @@ double EditorCheck(const std::string& file) {
     SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &r);
     double start = Now();
     e2e::PostKey(edit, VK_F7);
-    HWND box = e2e::WaitForDialog(editor.Id(), 60000);
+    // The completion message, not the first dialog: the engine may show its own on the way.
+    HWND box = nullptr;
+    for (int i = 0; i < 12000 && !box; ++i) {
+        HWND w = e2e::FindDialog(editor.Id());
+        if (w && e2e::ReadDialog(w).text.find("The spelling check is complete.") == 0) box = w;
+        else Sleep(5);
+    }
     double seconds = box ? Now() - start : -1;
     if (box) {
         std::string text = e2e::ReadDialog(box).text;
