@@ -9,6 +9,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
 #include <string>
@@ -104,9 +105,19 @@ double WaitQuiet(DWORD process) {
 }
 
 // Starts a program and waits until its editing window holds at least `length` characters and
-// the process has gone idle: the time from the start to the moment it went quiet, or -1.
+// the process has gone idle: the time from the start to the moment it went quiet, or -1. With
+// `shown`, also the time until the frame was first seen visible and fully painted with the text.
+// True when the frame is visible and neither it nor any window in it waits to be painted.
+bool Painted(HWND frame) {
+    if (!IsWindowVisible(frame) || GetUpdateRect(frame, nullptr, FALSE)) return false;
+    for (HWND child : ChildWindows(frame))
+        if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) return false;
+    return true;
+}
+
 double TimeOpen(const std::string& commandLine, const char* frameClass, size_t length,
-                bool anyProcess = false) {
+                bool anyProcess = false, double* shown = nullptr) {
+    if (shown) *shown = -1;
     if (anyProcess) KillProcessesWithWindowClass(frameClass);  // nothing left from before
     double t0 = NowMs();
     Process p = Process::Start(commandLine);
@@ -125,8 +136,9 @@ double TimeOpen(const std::string& commandLine, const char* frameClass, size_t l
         // Asked in Unicode: the ANSI form of the question makes the system fetch the whole
         // text to count its bytes, some 20 ms a megabyte that the raw figures do not contain.
         if (edit && SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) &&
-            n >= length) {
+            n >= length && (!shown || Painted(frame))) {
             holds = true;
+            if (shown) *shown = NowMs() - t0;
             if (anyProcess) watched = WindowProcessId(frame);
             break;
         }
@@ -149,6 +161,23 @@ double TimeOpen(const std::string& commandLine, const char* frameClass, size_t l
     return result;
 }
 
+// Waits until a frame of the process holds at least `length` characters in its editing window:
+// the frame (and the window in *edit), or null after a minute.
+HWND WaitForText(DWORD pid, const char* frameClass, size_t length, HWND* edit) {
+    for (int i = 0; i < 12000; ++i) {
+        HWND frame = FindTopLevel(pid, frameClass, nullptr);
+        HWND e = frame ? FindEditor(frame) : nullptr;
+        DWORD_PTR n = 0;
+        if (e && SendMessageTimeoutW(e, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) && n >= length) {
+            *edit = e;
+            return frame;
+        }
+        Sleep(5);
+    }
+    *edit = nullptr;
+    return nullptr;
+}
+
 // Opens the file in a program, puts the caret at the end and types 100 characters, posted 25 ms
 // apart so that each is handled, painted and followed by the program's idle work on its own.
 // The CPU time per key in milliseconds (the process's CPU clock ticks in steps of 10 ms here,
@@ -157,15 +186,7 @@ double KeyCpu(const std::string& commandLine, const char* frameClass, size_t len
     Process p = Process::Start(commandLine);
     if (!p.Started()) return -1;
     HWND edit = nullptr;
-    for (int i = 0; i < 12000 && !edit; ++i) {
-        HWND frame = FindTopLevel(p.Id(), frameClass, nullptr);
-        HWND e = frame ? FindEditor(frame) : nullptr;
-        DWORD_PTR n = 0;
-        if (e && SendMessageTimeoutW(e, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) && n >= length)
-            edit = e;
-        else
-            Sleep(5);
-    }
+    WaitForText(p.Id(), frameClass, length, &edit);
     double result = -1;
     if (edit && WaitQuiet(p.Id()) >= 0) {
         SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(-1), -1);
@@ -193,16 +214,8 @@ double SpeakLatency(const std::string& commandLine, const std::string& captureDi
     Process p = Process::Start(commandLine);
     SetEnvironmentVariableA("TTSMGR_CAPTURE_DIR", nullptr);
     if (!p.Started()) return -1;
-    HWND frame = nullptr;
-    for (int i = 0; i < 12000 && !frame; ++i) {
-        HWND f = FindTopLevel(p.Id(), "VerbixNewClass", nullptr);
-        HWND e = f ? FindEditor(f) : nullptr;
-        DWORD_PTR n = 0;
-        if (e && SendMessageTimeoutW(e, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) && n >= length)
-            frame = f;
-        else
-            Sleep(5);
-    }
+    HWND edit = nullptr;
+    HWND frame = WaitForText(p.Id(), "VerbixNewClass", length, &edit);
     double result = -1;
     if (frame && WaitQuiet(p.Id()) >= 0) {
         const double t0 = NowMs();
@@ -259,12 +272,14 @@ void QuietProfile() {
 
 }  // namespace
 
-// Arguments (optional): the file sizes in MB to open, e.g. "1 8" (the default).
+// Arguments (optional): the file sizes in MB to open, e.g. "1 8" (the default), or "start".
 int main(int argc, char** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    // "start": only the start-up figures.
+    const bool startOnly = argc > 1 && !strcmp(argv[1], "start");
     std::vector<size_t> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(static_cast<size_t>(atoi(argv[i])));
-    if (sizes.empty()) sizes = {1, 8};
+    for (int i = 1; i < argc && !startOnly; ++i) sizes.push_back(static_cast<size_t>(atoi(argv[i])));
+    if (sizes.empty() && !startOnly) sizes = {1, 8};
     TempDir dir("bench");
     std::string verbix = "\"" + ProgramPath("verbix.exe") + "\"";
     // The system's editor by its full path: a bare "notepad.exe" would find our own launcher
@@ -299,7 +314,7 @@ int main(int argc, char** argv) {
                "RichEdit20A %.0f ms\n", mb, raw1.Text().c_str(), raw2);
         fflush(stdout);
     }
-    {
+    if (!startOnly) {
         std::string text = MakeText(1 << 20);
         std::string path = dir / "keys.txt";
         WriteFileBytes(path, text);
@@ -322,6 +337,7 @@ int main(int argc, char** argv) {
         fflush(stdout);
     }
     for (size_t bytes : {size_t(1024), size_t(1) << 20}) {
+        if (startOnly) break;
         // Sentences, as tts_bench speaks them, five to a line.
         std::string text;
         for (int k = 0; text.size() < bytes; ++k)
@@ -338,12 +354,17 @@ int main(int argc, char** argv) {
         printf("Speak from the editor to first audio, %zu bytes: %s\n", bytes, r.Text().c_str());
         fflush(stdout);
     }
-    Runs start, npStart;
+    Runs start, npStart, shown, npShown;
     for (int i = 0; i < runs; ++i) {
         QuietProfile();
-        start.Add(TimeOpen(verbix, "VerbixNewClass", 0));
-        npStart.Add(TimeOpen(notepad, "Notepad", 0, true));
+        double t = -1;
+        start.Add(TimeOpen(verbix, "VerbixNewClass", 0, false, &t));
+        shown.Add(t);
+        npStart.Add(TimeOpen(notepad, "Notepad", 0, true, &t));
+        npShown.Add(t);
     }
+    printf("start-up without a file, shown and painted: verbix %s, system notepad %s (ratio %s)\n",
+           shown.Text().c_str(), npShown.Text().c_str(), Ratio(shown, npShown).c_str());
     printf("start-up without a file, to idle: verbix %s, system notepad %s (ratio %s)\n",
            start.Text().c_str(), npStart.Text().c_str(), Ratio(start, npStart).c_str());
     ResetUserProfile();
