@@ -46,9 +46,11 @@ std::vector<Pair> ReadPairs(const std::string& path) {
     return pairs;
 }
 
-// F7 to message 1036 in the editor on the file; seconds, or -1.
+// F7 to the completion message (1036) in the editor on the file; seconds, or -1.
 double EditorCheck(const std::string& file) {
     e2e::ResetUserProfile();
+    // Without the start-up association check, whose dialog would stand in front of the check.
+    e2e::RegSetDword(HKEY_CURRENT_USER, "Software\\Marrowby\\Verbix\\General", "CheckAssociation", 0);
     e2e::Process editor = e2e::Process::Start("\"" + e2e::ProgramPath("verbix.exe") + "\" \"" +
                                               file + "\"");
     HWND frame = e2e::WaitForTopLevel(editor.Id(), "VerbixNewClass", nullptr, 60000);
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
     std::string file = e2e::JoinPath(temp, "verbix_spell_bench.txt");
     e2e::WriteFileBytes(file, text);
     double f7 = EditorCheck(file);
-    std::printf("editor: F7 to message 1036 on %zu bytes: %.3f s\n", text.size(), f7);
+    std::printf("editor: F7 to the completion message 1036 on %zu bytes: %.3f s\n", text.size(), f7);
     DeleteFileA(file.c_str());
     return 0;
 }
