@@ -146,8 +146,14 @@ BOOL CVerbixApp::InitInstance() {
     m_bMinimizeToTray = ProfileInt(settings::General::MinimizeToTray);
     LoadStdProfileSettings(m_nMRUSize);
 
-    // 8. Engines.
-    m_bSpeechAvailable = InitSpeechEngine();
+    // 8. Engines. Before the window, the speech engine is needed only to speak from the
+    // command line; otherwise it starts once the window is shown (after step 19), so that
+    // loading the manager and its look for a sound device do not hold up the first paint.
+    // Nothing before that point reads what it sets up.
+    CVerbixCommandLineInfo speakProbe;
+    ParseCommandLine(speakProbe);
+    const BOOL speechNow = speakProbe.m_bSpeak;
+    if (speechNow) m_bSpeechAvailable = InitSpeechEngine();
     m_bSpellAvailable = InitSpellEngine();
 
     // 9. Interface mode and shell version.
@@ -289,6 +295,9 @@ BOOL CVerbixApp::InitInstance() {
 
     // 19. Dropped files.
     m_pMainWnd->DragAcceptFiles(TRUE);
+
+    // The speech engine of step 8, now that the window is shown.
+    if (!speechNow) m_bSpeechAvailable = InitSpeechEngine();
 
     // 20. Association check.
     if (m_bNewShell && ProfileInt(settings::General::CheckAssociation) && !AreFilesAssociated())

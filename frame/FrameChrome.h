@@ -44,13 +44,24 @@ struct FrameChrome {
 
     // ------------------------------------------------------------------ status panes
 
-    // Panes 104, 1011 and 1012 from the active view's selection.
+    // Panes 104, 1011 and 1012 from the active view's selection. The line of the caret costs
+    // the control time growing with the text, so the panes are recomputed only when the view,
+    // its selection or its text changed since the last pass.
     static void UpdatePositionPanes(F& f, CCmdUI* pCmdUI) {
+        pCmdUI->Enable();
+        verbix::PositionInputs inputs;
+        CVerbixView* view = ActiveVerbixView(&f);
+        if (view) {
+            view->GetRichEditCtrl().GetSel(inputs.start, inputs.end);
+            inputs.view = view;
+            inputs.length = view->GetRichEditCtrl().GetTextLengthEx(GTL_NUMCHARS, 1200);
+            inputs.changes = view->m_nTextChanges;
+        }
+        if (!f.m_positionPanes.Changed(inputs)) return;
         CString lineCol, sel, chr;
-        if (CVerbixView* view = ActiveVerbixView(&f)) {
+        if (view) {
             CRichEditCtrl& edit = view->GetRichEditCtrl();
-            long start = 0, end = 0;
-            edit.GetSel(start, end);
+            const long start = inputs.start, end = inputs.end;
             const long line = edit.LineFromChar(end);
             const long column = end - edit.LineIndex((int)line);
             AfxFormatString2(lineCol, IDS_STATUS_LINECOL, Number(line + 1), Number(column + 1));
@@ -60,7 +71,6 @@ struct FrameChrome {
         SetPane(f, ID_INDICATOR_LINECOL, lineCol);
         SetPane(f, ID_INDICATOR_CHAR, chr);
         SetPane(f, ID_INDICATOR_SEL, sel);
-        pCmdUI->Enable();
     }
 
     // Pane 1033: "OVR" while the active view types over.

@@ -33,5 +33,36 @@ RestoreAction DecideRestore(int showCmd, const PlacementRect& rect, long screenC
 // A stored window rectangle brought wholly into the work area of its monitor: no larger than
 // the area, and moved the least way in, so that its caption can always be reached.
 PlacementRect FitIntoWorkArea(const PlacementRect& rect, const PlacementRect& work);
+// What a group of status panes was last computed from. The idle pass asks Changed with the
+// inputs of this pass and recomputes the panes only when it answers true: the first time, and
+// whenever an input differs from the last pass. Inputs is a plain struct with ==.
+template <class Inputs>
+class PaneInputs {
+public:
+    bool Changed(const Inputs& now) {
+        if (m_known && now == m_last) return false;
+        m_last = now;
+        m_known = true;
+        return true;
+    }
+    // The next pass recomputes whatever it is asked.
+    void Forget() { m_known = false; }
+
+private:
+    Inputs m_last{};
+    bool m_known = false;
+};
+
+// The inputs of the position panes (line and column, character, selection length): the view
+// they describe, its selection, its text length and its count of text changes.
+struct PositionInputs {
+    const void* view = nullptr;
+    long start = 0, end = 0, length = 0;
+    unsigned changes = 0;
+    bool operator==(const PositionInputs& o) const {
+        return view == o.view && start == o.start && end == o.end && length == o.length &&
+               changes == o.changes;
+    }
+};
 
 }  // namespace verbix

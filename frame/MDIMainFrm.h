@@ -6,6 +6,7 @@
 #include "classlib.h"
 #include "frame/FrameBars.h"
 #include "OXBitmapMenu.h"
+#include "frame/FrameLogic.h"
 
 template <class F>
 struct FrameChrome;
@@ -46,6 +47,8 @@ public:
     BOOL m_bInTray = FALSE;
     BOOL m_bClosePending = FALSE;  // a close asked for while a modal window disabled the frame
     NOTIFYICONDATAA m_nid;
+    // What the position panes show was computed from (FrameChrome::UpdatePositionPanes).
+    verbix::PaneInputs<verbix::PositionInputs> m_positionPanes;
     BOOL m_bInTimer = FALSE;
 
 protected:

@@ -31,11 +31,12 @@ static std::vector<char> TextToSpeak(CVerbixView& view) {
 void CVerbixView::OnSpeak() {
     CVerbixApp* app = VerbixApp();
     if (!app->m_bSpeechAvailable) return;
-    std::vector<char> text = TextToSpeak(*this);
     m_bPaused = FALSE;
     if (app->IsSpeaking()) {
         app->m_pfnTtsStopSpeech(app->m_hSpeechChannel, kChannel);
     } else {
+        // The text is taken only when it is spoken: a stop needs none of it.
+        std::vector<char> text = TextToSpeak(*this);
         DWORD scratch = 0;
         app->m_pfnTtsSpeakText(app->m_hSpeechChannel, kChannel, text.data(),
                                static_cast<DWORD>(text.size()), 1, &scratch);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Benchmarks: the line-end conversions natively (MB/s against memcpy), then the editor under
-# Wine opening 1 MB and 8 MB files and starting up, against the raw rich edit control and the
-# system's own editor. Prints the figures; asserts nothing.
+# Wine opening 1 MB and 8 MB files, typing, speaking and starting up, each timed from the process
+# start until shown, painted and idle, against the least program matched to its view, the raw
+# rich edit control and the system's own editor (median, min and max of interleaved runs); the
+# idle pass, printing, speech and spelling. Prints the figures; asserts nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -21,6 +23,10 @@ echo "== idle pass under Wine"
 wine "$build/win/bin/idle_bench.exe"
 echo "== recovery copies under Wine"
 wine "$build/win/bin/recovery_bench.exe"
+echo "== speech manager under Wine (first audio, 1 KB and 8 MiB)"
+tts=$(mktemp -d)
+wine "$build/win/bin/tts_bench.exe" timing "$(winepath -w "$tts")" 2>/dev/null
+rm -rf "$tts"
 
 echo "== spelling"
 for p in hunspell wamerican; do

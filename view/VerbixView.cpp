@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(CVerbixView, CRichEditView)
     ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
     ON_MESSAGE(WM_GETTEXT, OnGetText)
     ON_NOTIFY_REFLECT(EN_LINK, OnLink)
+    ON_CONTROL_REFLECT(EN_CHANGE, OnTextChange)
     ON_WM_CONTEXTMENU()
     ON_WM_RBUTTONDOWN()
     // Automatic scrolling and the scroll tip (VerbixViewMouse.cpp).
@@ -318,6 +319,11 @@ LRESULT CVerbixView::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
         doc->SetTitle(title + " *");
     }
     return 0;
+}
+
+void CVerbixView::OnTextChange() {
+    ++m_nTextChanges;
+    CRichEditView::OnEditChange();
 }
 
 LRESULT CVerbixView::OnGetTextLength(WPARAM, LPARAM) {

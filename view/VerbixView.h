@@ -33,11 +33,15 @@ public:
     long m_lPrintStart = 0;
     long m_lPrintEnd = 0;
     BOOL m_bPaused = FALSE;
+    // Counts the control's change notifications: the status panes tell from it that the
+    // text changed since they were last computed.
+    unsigned m_nTextChanges = 0;
     POINT m_ptAutoScrollOrigin{};
     UINT m_nAutoScrollTimer = 0;
     CScrollTipWnd m_wndScrollTip;
 
 protected:
+    afx_msg void OnTextChange();
     // What the control was last given by the initial update: the font and the wrap mode.
     // Applying either makes the control lay out the whole text again, which takes seconds for
     // a large file, so an initial update that would change nothing skips it.
@@ -108,6 +112,11 @@ protected:
     void OnEditCopy();
     void OnEditPaste();
     void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    // Whether Paste is possible, as last asked, with the clipboard's sequence number and the
+    // control's read-only state it was asked for (a number of 0: the system keeps none).
+    DWORD m_dwPasteClipboardSeq = 0;
+    BOOL m_bPasteReadOnly = FALSE;
+    BOOL m_bCanPaste = FALSE;
     void OnAppendToClipboard();
     void OnUpdateAppendToClipboard(CCmdUI* pCmdUI);
     void OnDateTime();

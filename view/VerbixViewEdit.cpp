@@ -161,9 +161,27 @@ void CVerbixView::OnEditPaste() {
     ::CloseClipboard();
 }
 
+namespace {
+// The clipboard's sequence number, which changes with every change of its content; 0 where
+// the system has none (before Windows 98 and NT 5).
+DWORD ClipboardSequenceNumber() {
+    static const auto fn = reinterpret_cast<decltype(&::GetClipboardSequenceNumber)>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("user32.dll"), "GetClipboardSequenceNumber")));
+    return fn ? fn() : 0;
+}
+}  // namespace
+
+// The control is asked again only when the clipboard or the control's read-only state changed.
 void CVerbixView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(CountClipboardFormats() > 0 && IsClipboardFormatAvailable(CF_TEXT) &&
-                   GetRichEditCtrl().CanPaste(CF_TEXT));
+    const DWORD seq = ClipboardSequenceNumber();
+    const BOOL readOnly = (GetStyle() & ES_READONLY) != 0;
+    if (seq == 0 || seq != m_dwPasteClipboardSeq || readOnly != m_bPasteReadOnly) {
+        m_bCanPaste = CountClipboardFormats() > 0 && IsClipboardFormatAvailable(CF_TEXT) &&
+                      GetRichEditCtrl().CanPaste(CF_TEXT);
+        m_dwPasteClipboardSeq = seq;
+        m_bPasteReadOnly = readOnly;
+    }
+    pCmdUI->Enable(m_bCanPaste);
 }
 
 // ---------------------------------------------------------------- Date/Time and Go To

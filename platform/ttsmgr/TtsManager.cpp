@@ -203,7 +203,11 @@ void Synthesise(Manager& mgr, const Request& req) {
     SynthContext ctx{&mgr, req.number, req.gen, req.mode.volume / 5.0f, false};
     g_synth = &ctx;
     std::size_t silence = static_cast<std::size_t>(kSampleRate * (req.mode.pause - 1) / 8);
-    for (const std::string& sentence : SplitSentences(PrepareText(req.text.data(), req.text.size()))) {
+    // Each sentence is prepared just before it is spoken: the first one plays while the rest
+    // of a long text waits.
+    SentenceReader reader(req.text.data(), req.text.size());
+    std::string sentence;
+    while (reader.Next(sentence)) {
         if (ctx.stopped || Stale(mgr, req.gen)) break;
         if (!SynthesiseSentence(voice, sentence.c_str())) break;
         if (silence && !ctx.stopped &&

@@ -1,6 +1,8 @@
 // Text preparation of the speech manager (see TtsTextLogic.h).
 #include "TtsTextLogic.h"
 
+#include <iterator>
+
 namespace ttsmgr {
 
 namespace {
@@ -46,49 +48,81 @@ const char* FoldByte(unsigned char c) {
     return c < 0x80 ? ascii.s[c] : kHigh[c - 0x80];
 }
 
+namespace {
+
+// The prepared characters of one caller's byte: its ASCII spelling, with a blank put in where a
+// token would grow beyond kMaxTokenBytes. `run` counts the non-blank characters since the last
+// blank, across calls.
+template <class Emit>
+void PrepareByte(unsigned char byte, std::size_t& run, Emit emit) {
+    for (const char* p = FoldByte(byte); *p; ++p) {
+        if (IsBlank(*p)) {
+            run = 0;
+        } else if (++run > kMaxTokenBytes) {
+            emit(' ');
+            run = 1;
+        }
+        emit(*p);
+    }
+}
+
+}  // namespace
+
 std::string PrepareText(const char* text, std::size_t bytes) {
     std::string out;
     out.reserve(bytes + bytes / 16);
-    std::size_t run = 0;  // non-blank bytes since the last blank
-    for (std::size_t i = 0; i < bytes; ++i) {
-        for (const char* p = FoldByte(static_cast<unsigned char>(text[i])); *p; ++p) {
-            if (IsBlank(*p)) {
-                run = 0;
-            } else if (++run > kMaxTokenBytes) {
-                out.push_back(' ');
-                run = 1;
-            }
-            out.push_back(*p);
-        }
-    }
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+        PrepareByte(static_cast<unsigned char>(text[i]), run, [&](char c) { out.push_back(c); });
     return out;
 }
 
-std::vector<std::string> SplitSentences(const std::string& prepared) {
-    std::vector<std::string> sentences;
-    std::string current;
-    bool hasWord = false;
-    auto flush = [&] {
-        if (hasWord) sentences.push_back(current);
-        current.clear();
-        hasWord = false;
-    };
-    const std::size_t n = prepared.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        char c = prepared[i];
-        current.push_back(c);
-        if (!IsBlank(c)) {
-            hasWord = true;
-            continue;
-        }
-        char prev = i > 0 ? prepared[i - 1] : ' ';
-        bool endMark = prev == '.' || prev == '!' || prev == '?';
-        bool blankLine = c == '\n' && current.size() >= 2 &&
-                         (prev == '\n' || (prev == '\r' && i >= 2 && prepared[i - 2] == '\n'));
-        if (endMark || blankLine || current.size() > kMaxSentenceBytes) flush();
+void SentenceCutter::Flush(std::deque<std::string>& done) {
+    if (m_hasWord) done.push_back(std::move(m_current));
+    m_current.clear();
+    m_hasWord = false;
+}
+
+void SentenceCutter::Feed(char c, std::deque<std::string>& done) {
+    const char prev = m_prev, prev2 = m_prev2;
+    m_prev2 = prev;
+    m_prev = c;
+    m_current.push_back(c);
+    if (!IsBlank(c)) {
+        m_hasWord = true;
+        return;
     }
-    flush();
-    return sentences;
+    bool endMark = prev == '.' || prev == '!' || prev == '?';
+    bool blankLine = c == '\n' && m_current.size() >= 2 &&
+                     (prev == '\n' || (prev == '\r' && prev2 == '\n'));
+    if (endMark || blankLine || m_current.size() > kMaxSentenceBytes) Flush(done);
+}
+
+void SentenceCutter::Finish(std::deque<std::string>& done) { Flush(done); }
+
+std::vector<std::string> SplitSentences(const std::string& prepared) {
+    std::deque<std::string> done;
+    SentenceCutter cutter;
+    for (char c : prepared) cutter.Feed(c, done);
+    cutter.Finish(done);
+    return std::vector<std::string>(std::make_move_iterator(done.begin()),
+                                    std::make_move_iterator(done.end()));
+}
+
+bool SentenceReader::Next(std::string& sentence) {
+    while (m_ready.empty() && !m_finished) {
+        if (m_pos < m_bytes) {
+            PrepareByte(static_cast<unsigned char>(m_text[m_pos++]), m_run,
+                        [&](char c) { m_cutter.Feed(c, m_ready); });
+        } else {
+            m_cutter.Finish(m_ready);
+            m_finished = true;
+        }
+    }
+    if (m_ready.empty()) return false;
+    sentence = std::move(m_ready.front());
+    m_ready.pop_front();
+    return true;
 }
 
 }  // namespace ttsmgr

@@ -2,6 +2,7 @@
 // caller asked to speak. Portable: no Windows header.
 #pragma once
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,40 @@ std::string PrepareText(const char* text, std::size_t bytes);
 // line, and at a blank past kMaxSentenceBytes. Sentences that hold only blanks are dropped, so
 // blank text gives none.
 std::vector<std::string> SplitSentences(const std::string& prepared);
+
+// Cuts prepared text into sentences one character at a time (the rules of SplitSentences).
+class SentenceCutter {
+public:
+    // One prepared character; a sentence it completes is appended to `done`.
+    void Feed(char c, std::deque<std::string>& done);
+    // The end of the text: the last sentence, if it holds a word, is appended to `done`.
+    void Finish(std::deque<std::string>& done);
+
+private:
+    void Flush(std::deque<std::string>& done);
+    std::string m_current;
+    bool m_hasWord = false;
+    char m_prev = ' ', m_prev2 = ' ';
+};
+
+// The sentences of a caller's bytes one at a time, preparing only as much of the text as the
+// next sentence needs, so that the first one is ready at once however long the text is. Gives
+// what SplitSentences(PrepareText(text, bytes)) gives, in the same order. The bytes must stay
+// in place while sentences are read.
+class SentenceReader {
+public:
+    SentenceReader(const char* text, std::size_t bytes) : m_text(text), m_bytes(bytes) {}
+    // The next sentence into `sentence`; false once there is none left.
+    bool Next(std::string& sentence);
+
+private:
+    const char* m_text;
+    std::size_t m_bytes;
+    std::size_t m_pos = 0;
+    std::size_t m_run = 0;
+    bool m_finished = false;
+    SentenceCutter m_cutter;
+    std::deque<std::string> m_ready;
+};
 
 }  // namespace ttsmgr

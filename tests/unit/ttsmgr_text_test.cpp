@@ -80,4 +80,24 @@ TEST(TtsText, FuzzedInputStaysWithinBounds) {
     }
 }
 
+// Reading sentences one at a time from the caller's bytes gives what preparing the whole text
+// and cutting it gives: the sentence cases, folded and long tokens, and random bytes.
+TEST(TtsText, SentencesReadOneAtATimeMatchTheWholeText) {
+    std::vector<std::string> inputs = {"One. Two!  Three? Four", "Line one\r\n\r\nLine two\nstill two",
+                                       "", " \t\r\n  ", "  . ", "caf\xe9. Stra\xdf" "e!\n\nx",
+                                       std::string(2500, 'a') + ". b", std::string(99, 's') + "\xdf. t"};
+    std::mt19937 rng(777);
+    for (int round = 0; round < 100; ++round) {
+        std::string in(rng() % 4000, '\0');
+        for (char& c : in) c = "ab .!?\r\n\xe9\x80"[rng() % 10];
+        inputs.push_back(in);
+    }
+    for (const std::string& in : inputs) {
+        ttsmgr::SentenceReader reader(in.data(), in.size());
+        std::vector<std::string> read;
+        for (std::string s; reader.Next(s);) read.push_back(s);
+        ASSERT_EQ(read, SplitSentences(Prep(in))) << in.substr(0, 80);
+    }
+}
+
 }  // namespace

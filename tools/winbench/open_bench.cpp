@@ -1,11 +1,15 @@
 // Measures how long the editor takes to open 1 MB and 8 MB text files and to start, against the
-// raw rich edit control streaming in the same text and against the system's own editor.
-// Prints one line per figure; times are wall-clock milliseconds, best of a few runs.
+// raw rich edit control streaming in the same text, against the least program matched to the
+// editor's view and against the system's own editor. Every program is timed from its process
+// start until it holds the text, has painted and has gone idle (its CPU time grew by less than
+// 2 ms in 300 ms); the runs of the programs are interleaved. Prints one line per figure:
+// wall-clock milliseconds as median (min-max).
 #include <windows.h>
 #include <richedit.h>
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
 #include <string>
@@ -53,10 +57,67 @@ HWND FindEditor(HWND parent) {
     return nullptr;
 }
 
+// The process's CPU time (user and kernel, all its threads) in milliseconds, or -1. Asked of
+// the system's process list: Wine answers GetProcessTimes for another process with the times
+// it had when it started. The clock ticks in steps of 10 ms here.
+double CpuMs(DWORD pid) {
+    using Query = LONG(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
+    static const Query query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+    // The head of a SYSTEM_PROCESS_INFORMATION record, as far as it is read here.
+    struct Record {
+        ULONG next, threads;
+        LARGE_INTEGER reserved[3], created, user, kernel;
+        USHORT nameLength, nameMax;
+        PWSTR name;
+        LONG priority;
+        HANDLE pid;
+    };
+    static std::vector<char> buffer(1 << 20);
+    ULONG n = 0;
+    if (!query || query(5 /* SystemProcessInformation */, buffer.data(),
+                        static_cast<ULONG>(buffer.size()), &n) != 0)
+        return -1;
+    for (size_t at = 0;;) {
+        const Record* r = reinterpret_cast<const Record*>(buffer.data() + at);
+        if (static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(r->pid)) == pid)
+            return static_cast<double>(r->user.QuadPart + r->kernel.QuadPart) / 1e4;
+        if (!r->next) return -1;
+        at += r->next;
+    }
+}
+
+// Waits until the process has gone quiet: the last 300 ms added less than 2 ms of CPU time
+// (sampled every 20 ms). The clock time at which it went quiet, or -1 after a minute.
+double WaitQuiet(DWORD process) {
+    std::vector<std::pair<double, double>> samples;  // (wall, cpu)
+    for (int i = 0; i < 3000; ++i) {
+        samples.emplace_back(NowMs(), CpuMs(process));
+        const auto& last = samples.back();
+        for (size_t k = samples.size(); k-- > 0;) {
+            if (last.first - samples[k].first < 300) continue;
+            if (last.second - samples[k].second < 2) return samples[k].first;
+            break;
+        }
+        Sleep(20);
+    }
+    return -1;
+}
+
 // Starts a program and waits until its editing window holds at least `length` characters and
-// answers; the time from the start, or -1.
+// the process has gone idle: the time from the start to the moment it went quiet, or -1. With
+// `shown`, also the time until the frame was first seen visible and fully painted with the text.
+// True when the frame is visible and neither it nor any window in it waits to be painted.
+bool Painted(HWND frame) {
+    if (!IsWindowVisible(frame) || GetUpdateRect(frame, nullptr, FALSE)) return false;
+    for (HWND child : ChildWindows(frame))
+        if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) return false;
+    return true;
+}
+
 double TimeOpen(const std::string& commandLine, const char* frameClass, size_t length,
-                bool anyProcess = false) {
+                bool anyProcess = false, double* shown = nullptr) {
+    if (shown) *shown = -1;
     if (anyProcess) KillProcessesWithWindowClass(frameClass);  // nothing left from before
     double t0 = NowMs();
     Process p = Process::Start(commandLine);
@@ -64,23 +125,30 @@ double TimeOpen(const std::string& commandLine, const char* frameClass, size_t l
         fprintf(stderr, "cannot start %s: error %lu\n", commandLine.c_str(), p.StartError());
         return -1;
     }
-    double result = -1;
-    for (int i = 0; i < 3000 && result < 0; ++i) {
-        // The system editor may run in another process than the one started (a launcher
-        // stub), so its window is looked for in every process.
+    // The system editor may run in another process than the one started (a launcher stub),
+    // so its window is looked for in every process, and its own process is watched.
+    DWORD watched = p.Id();
+    bool holds = false;
+    for (int i = 0; i < 12000 && !holds; ++i) {
         HWND frame = FindTopLevel(anyProcess ? 0 : p.Id(), frameClass, nullptr);
         HWND edit = frame ? FindEditor(frame) : nullptr;
         DWORD_PTR n = 0;
         // Asked in Unicode: the ANSI form of the question makes the system fetch the whole
         // text to count its bytes, some 20 ms a megabyte that the raw figures do not contain.
         if (edit && SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) &&
-            n >= length) {
-            result = NowMs() - t0;
+            n >= length && (!shown || Painted(frame))) {
+            holds = true;
+            if (shown) *shown = NowMs() - t0;
+            if (anyProcess) watched = WindowProcessId(frame);
             break;
         }
-        Sleep(10);
+        Sleep(5);
     }
-    if (result < 0) {
+    double result = -1;
+    if (holds) {
+        double quiet = WaitQuiet(watched);
+        if (quiet >= 0) result = quiet - t0;
+    } else {
         HWND frame = FindTopLevel(anyProcess ? 0 : p.Id(), frameClass, nullptr);
         HWND edit = frame ? FindEditor(frame) : nullptr;
         fprintf(stderr, "%s: no %s window holding %zu characters (window %p, text %d)\n",
@@ -93,8 +161,108 @@ double TimeOpen(const std::string& commandLine, const char* frameClass, size_t l
     return result;
 }
 
-// The better of a best time so far and a new one; -1 (a failed run) never counts.
-double Better(double best, double t) { return t >= 0 && (best < 0 || t < best) ? t : best; }
+// Waits until a frame of the process holds at least `length` characters in its editing window:
+// the frame (and the window in *edit), or null after a minute.
+HWND WaitForText(DWORD pid, const char* frameClass, size_t length, HWND* edit) {
+    for (int i = 0; i < 12000; ++i) {
+        HWND frame = FindTopLevel(pid, frameClass, nullptr);
+        HWND e = frame ? FindEditor(frame) : nullptr;
+        DWORD_PTR n = 0;
+        if (e && SendMessageTimeoutW(e, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) && n >= length) {
+            *edit = e;
+            return frame;
+        }
+        Sleep(5);
+    }
+    *edit = nullptr;
+    return nullptr;
+}
+
+// Opens the file in a program, puts the caret at the end and types 100 characters, posted 25 ms
+// apart so that each is handled, painted and followed by the program's idle work on its own.
+// The CPU time per key in milliseconds (the process's CPU clock ticks in steps of 10 ms here,
+// so 100 keys read to about 0.1 ms a key), or -1.
+double KeyCpu(const std::string& commandLine, const char* frameClass, size_t length) {
+    Process p = Process::Start(commandLine);
+    if (!p.Started()) return -1;
+    HWND edit = nullptr;
+    WaitForText(p.Id(), frameClass, length, &edit);
+    double result = -1;
+    if (edit && WaitQuiet(p.Id()) >= 0) {
+        SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+        WaitQuiet(p.Id());
+        const double cpu0 = CpuMs(p.Id());
+        for (int i = 0; i < 100; ++i) {
+            PostMessageA(edit, WM_CHAR, 'x', 1);
+            Sleep(25);
+        }
+        if (WaitQuiet(p.Id()) >= 0) result = (CpuMs(p.Id()) - cpu0) / 100;
+    }
+    p.Kill();
+    return result;
+}
+
+// Speak from the editor: opens the file with the speech manager's capture in `captureDir`,
+// waits until the editor is idle, sends Speak (command 32800) and watches the capture's log for
+// the request's first audio. The milliseconds from the command to that line, or -1. The capture
+// writes the received text to a file before it logs the request, which the figure contains.
+double SpeakLatency(const std::string& commandLine, const std::string& captureDir, size_t length) {
+    CreateDirectoryA(captureDir.c_str(), nullptr);
+    const std::string log = JoinPath(captureDir, "speech.log");
+    DeleteFileA(log.c_str());
+    SetEnvironmentVariableA("TTSMGR_CAPTURE_DIR", captureDir.c_str());
+    Process p = Process::Start(commandLine);
+    SetEnvironmentVariableA("TTSMGR_CAPTURE_DIR", nullptr);
+    if (!p.Started()) return -1;
+    HWND edit = nullptr;
+    HWND frame = WaitForText(p.Id(), "VerbixNewClass", length, &edit);
+    double result = -1;
+    if (frame && WaitQuiet(p.Id()) >= 0) {
+        const double t0 = NowMs();
+        PostMessageA(frame, WM_COMMAND, 32800, 0);
+        for (int i = 0; i < 100000 && result < 0; ++i) {
+            if (ReadFileBytes(log).find("audio 0001 first") != std::string::npos) result = NowMs() - t0;
+            else Sleep(1);
+        }
+    }
+    p.Kill();
+    return result;
+}
+
+// The times of the runs that succeeded.
+struct Runs {
+    std::vector<double> t;
+    void Add(double x) {
+        if (x >= 0) t.push_back(x);
+    }
+    double Median() const {
+        if (t.empty()) return -1;
+        std::vector<double> s = t;
+        std::sort(s.begin(), s.end());
+        return s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
+    }
+    // "median ms (min-max, n runs)".
+    std::string Text() const {
+        if (t.empty()) return "failed";
+        char b[96];
+        snprintf(b, sizeof b, "%.0f ms (%.0f-%.0f, %zu runs)", Median(),
+                 *std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end()),
+                 t.size());
+        return b;
+    }
+};
+
+// The ratio of two medians with its range: the least and the greatest ratio of one run's time
+// to the other program's median.
+std::string Ratio(const Runs& a, const Runs& b) {
+    if (a.t.empty() || b.t.empty()) return "-";
+    char s[64];
+    double m = b.Median();
+    snprintf(s, sizeof s, "%.2f (%.2f-%.2f)", a.Median() / m,
+             *std::min_element(a.t.begin(), a.t.end()) / m,
+             *std::max_element(a.t.begin(), a.t.end()) / m);
+    return s;
+}
 
 // A clean profile without the start-up association check, which would stop at its dialog.
 void QuietProfile() {
@@ -104,12 +272,14 @@ void QuietProfile() {
 
 }  // namespace
 
-// Arguments (optional): the file sizes in MB to open, e.g. "1 8" (the default).
+// Arguments (optional): the file sizes in MB to open, e.g. "1 8" (the default), or "start".
 int main(int argc, char** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    // "start": only the start-up figures.
+    const bool startOnly = argc > 1 && !strcmp(argv[1], "start");
     std::vector<size_t> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(static_cast<size_t>(atoi(argv[i])));
-    if (sizes.empty()) sizes = {1, 8};
+    for (int i = 1; i < argc && !startOnly; ++i) sizes.push_back(static_cast<size_t>(atoi(argv[i])));
+    if (sizes.empty() && !startOnly) sizes = {1, 8};
     TempDir dir("bench");
     std::string verbix = "\"" + ProgramPath("verbix.exe") + "\"";
     // The system's editor by its full path: a bare "notepad.exe" would find our own launcher
@@ -119,34 +289,84 @@ int main(int argc, char** argv) {
     std::string notepad = "\"" + JoinPath(windows, "notepad.exe") + "\"";
     // The same file opened by the least program that can (from the process start too).
     std::string rawProgram = "\"" + ProgramPath("raw_open.exe") + "\"";
+    const int runs = 5;
     for (size_t mb : sizes) {
         std::string text = MakeText(mb << 20);
         std::string path = dir / ("bench" + std::to_string(mb) + ".txt");
         WriteFileBytes(path, text);
-        int runs = mb == 1 ? 5 : 1;
-        double raw1 = -1, raw2 = -1, ed = -1, np = -1, rp = -1;
-        for (int i = 0; i < runs; ++i) {
-            raw1 = Better(raw1, RawStreamIn("riched32.dll", "RICHEDIT", text));
-            raw2 = Better(raw2, RawStreamIn("riched20.dll", "RichEdit20A", text));
+        const int n = mb <= 1 ? runs : 3;
+        Runs raw1, ed, np, rp, matched;
+        double raw2 = -1;
+        for (int i = 0; i < n; ++i) {
+            raw1.Add(RawStreamIn("riched32.dll", "RICHEDIT", text));
+            if (i == 0) raw2 = RawStreamIn("riched20.dll", "RichEdit20A", text);
             QuietProfile();
-            ed = Better(ed, TimeOpen(verbix + " \"" + path + "\"", "VerbixNewClass", text.size()));
-            np = Better(np, TimeOpen(notepad + " \"" + path + "\"", "Notepad", text.size(), true));
-            rp = Better(rp, TimeOpen(rawProgram + " \"" + path + "\"", "RawOpenFrame", text.size()));
+            ed.Add(TimeOpen(verbix + " \"" + path + "\"", "VerbixNewClass", text.size()));
+            matched.Add(TimeOpen(rawProgram + " /m \"" + path + "\"", "RawOpenFrame", text.size()));
+            np.Add(TimeOpen(notepad + " \"" + path + "\"", "Notepad", text.size(), true));
+            rp.Add(TimeOpen(rawProgram + " \"" + path + "\"", "RawOpenFrame", text.size()));
         }
-        printf("open %zu MB: verbix %.0f ms, raw RICHEDIT stream-in %.0f ms (ratio %.2f), raw "
-               "RichEdit20A %.0f ms, system notepad %.0f ms\n",
-               mb, ed, raw1, ed / raw1, raw2, np);
-        printf("open %zu MB, from the process start: verbix %.0f ms, least program %.0f ms "
-               "(ratio %.2f)\n", mb, ed, rp, ed / rp);
+        printf("open %zu MB, from the process start to idle: verbix %s; matched least program %s "
+               "(ratio %s); least program with the System font and wrap %s; system notepad %s\n",
+               mb, ed.Text().c_str(), matched.Text().c_str(), Ratio(ed, matched).c_str(),
+               rp.Text().c_str(), np.Text().c_str());
+        printf("open %zu MB, the control alone in this process: RICHEDIT stream-in %s, "
+               "RichEdit20A %.0f ms\n", mb, raw1.Text().c_str(), raw2);
         fflush(stdout);
     }
-    double start = -1, npStart = -1;
-    for (int i = 0; i < 3; ++i) {
-        QuietProfile();
-        start = Better(start, TimeOpen(verbix, "VerbixNewClass", 0));
-        npStart = Better(npStart, TimeOpen(notepad, "Notepad", 0, true));
+    if (!startOnly) {
+        std::string text = MakeText(1 << 20);
+        std::string path = dir / "keys.txt";
+        WriteFileBytes(path, text);
+        Runs ed, matched;
+        for (int i = 0; i < 3; ++i) {
+            QuietProfile();
+            ed.Add(KeyCpu(verbix + " \"" + path + "\"", "VerbixNewClass", text.size()));
+            matched.Add(KeyCpu(rawProgram + " /m \"" + path + "\"", "RawOpenFrame", text.size()));
+        }
+        auto text2 = [](const Runs& r) {
+            char b[64];
+            if (r.t.empty()) return std::string("failed");
+            snprintf(b, sizeof b, "%.2f ms (%.2f-%.2f)", r.Median(),
+                     *std::min_element(r.t.begin(), r.t.end()), *std::max_element(r.t.begin(), r.t.end()));
+            return std::string(b);
+        };
+        printf("a key typed at the end of 1 MB, CPU per key with its paint and idle work: verbix %s, "
+               "matched least program %s (ratio %s)\n", text2(ed).c_str(), text2(matched).c_str(),
+               Ratio(ed, matched).c_str());
+        fflush(stdout);
     }
-    printf("start-up to first idle: verbix %.0f ms, system notepad %.0f ms\n", start, npStart);
+    for (size_t bytes : {size_t(1024), size_t(1) << 20}) {
+        if (startOnly) break;
+        // Sentences, as tts_bench speaks them, five to a line.
+        std::string text;
+        for (int k = 0; text.size() < bytes; ++k)
+            text += (k % 5 == 4) ? "The library is open every day except Sunday.\r\n"
+                                 : "The library is open every day except Sunday. ";
+        text.resize(bytes);
+        std::string path = dir / ("speak" + std::to_string(bytes) + ".txt");
+        WriteFileBytes(path, text);
+        Runs r;
+        for (int i = 0; i < 5; ++i) {
+            QuietProfile();
+            r.Add(SpeakLatency(verbix + " \"" + path + "\"", dir / "capture", text.size()));
+        }
+        printf("Speak from the editor to first audio, %zu bytes: %s\n", bytes, r.Text().c_str());
+        fflush(stdout);
+    }
+    Runs start, npStart, shown, npShown;
+    for (int i = 0; i < runs; ++i) {
+        QuietProfile();
+        double t = -1;
+        start.Add(TimeOpen(verbix, "VerbixNewClass", 0, false, &t));
+        shown.Add(t);
+        npStart.Add(TimeOpen(notepad, "Notepad", 0, true, &t));
+        npShown.Add(t);
+    }
+    printf("start-up without a file, shown and painted: verbix %s, system notepad %s (ratio %s)\n",
+           shown.Text().c_str(), npShown.Text().c_str(), Ratio(shown, npShown).c_str());
+    printf("start-up without a file, to idle: verbix %s, system notepad %s (ratio %s)\n",
+           start.Text().c_str(), npStart.Text().c_str(), Ratio(start, npStart).c_str());
     ResetUserProfile();
     return 0;
 }

@@ -1,7 +1,8 @@
 // The least a program can do to open a text file in the rich edit control: start, make a
 // window with the control, stream the file in and show it. open_bench.exe times it from the
 // process start, as it times the editor, so that the two figures contain the same costs of
-// starting a program and making its first windows.
+// starting a program and making its first windows. With "/m" before the path it is matched to
+// the editor's view: the same control class and styles, Courier New 10 pt, no wrap.
 #include <windows.h>
 #include <richedit.h>
 
@@ -45,10 +46,27 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
                                  600, nullptr, nullptr, instance, nullptr);
     RECT client;
     GetClientRect(frame, &client);
-    HWND edit = CreateWindowExA(0, "RICHEDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE |
-                                WS_VSCROLL | WS_HSCROLL, 0, 0, client.right, client.bottom,
+    const bool matched = cmdLine[0] == '/' && cmdLine[1] == 'm';
+    if (matched) cmdLine += cmdLine[2] == ' ' ? 3 : 2;
+    // The view's styles (the class library's default view style and the rich edit view's own).
+    const DWORD style = matched ? WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL |
+                                      ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_MULTILINE |
+                                      ES_NOHIDESEL | WS_CLIPSIBLINGS
+                                : WS_CHILD | WS_VISIBLE | ES_MULTILINE | WS_VSCROLL | WS_HSCROLL;
+    HWND edit = CreateWindowExA(0, "RICHEDIT", "", style, 0, 0, client.right, client.bottom,
                                 frame, nullptr, instance, nullptr);
     SendMessageA(edit, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+    if (matched) {
+        CHARFORMATA cf{};
+        cf.cbSize = sizeof cf;
+        cf.dwMask = CFM_FACE | CFM_SIZE | CFM_CHARSET | CFM_BOLD | CFM_ITALIC;
+        cf.yHeight = 200;  // 10 pt in twips
+        cf.bCharSet = ANSI_CHARSET;
+        cf.bPitchAndFamily = FIXED_PITCH | FF_MODERN;
+        lstrcpynA(cf.szFaceName, "Courier New", LF_FACESIZE);
+        SendMessageA(edit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
+        SendMessageA(edit, EM_SETTARGETDEVICE, 0, 1);  // no wrap
+    }
     char path[MAX_PATH];
     lstrcpynA(path, cmdLine[0] == '"' ? cmdLine + 1 : cmdLine, MAX_PATH);
     if (char* quote = strchr(path, '"')) *quote = '\0';

@@ -1,7 +1,7 @@
 // spell_bench.exe: figures of the spelling engine under Wine. Suggestion quality on
 // tests/fixtures/spelling/misspellings.tsv (top-1 and top-5, ms per suggestion), words checked
-// per second on 1 MB of text, the dictionary's load time, and F7 to message 1036 in the editor
-// on a 1 MB document without errors. Run by tools/bench.sh; prints figures, asserts nothing.
+// per second on 1 MB of text, the dictionary's load time, and F7 to the completion message (1036)
+// in the editor on a 1 MB document without errors. Run by tools/bench.sh; prints figures, asserts nothing.
 #include <windows.h>
 
 #include <cstdio>
@@ -46,9 +46,11 @@ std::vector<Pair> ReadPairs(const std::string& path) {
     return pairs;
 }
 
-// F7 to message 1036 in the editor on the file; seconds, or -1.
+// F7 to the completion message (1036) in the editor on the file; seconds, or -1.
 double EditorCheck(const std::string& file) {
     e2e::ResetUserProfile();
+    // Without the start-up association check, whose dialog would stand in front of the check.
+    e2e::RegSetDword(HKEY_CURRENT_USER, "Software\\Marrowby\\Verbix\\General", "CheckAssociation", 0);
     e2e::Process editor = e2e::Process::Start("\"" + e2e::ProgramPath("verbix.exe") + "\" \"" +
                                               file + "\"");
     HWND frame = e2e::WaitForTopLevel(editor.Id(), "VerbixNewClass", nullptr, 60000);
@@ -67,7 +69,13 @@ double EditorCheck(const std::string& file) {
     SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &r);
     double start = Now();
     e2e::PostKey(edit, VK_F7);
-    HWND box = e2e::WaitForDialog(editor.Id(), 60000);
+    // The completion message, not the first dialog: the engine may show its own on the way.
+    HWND box = nullptr;
+    for (int i = 0; i < 12000 && !box; ++i) {
+        HWND w = e2e::FindDialog(editor.Id());
+        if (w && e2e::ReadDialog(w).text.find("The spelling check is complete.") == 0) box = w;
+        else Sleep(5);
+    }
     double seconds = box ? Now() - start : -1;
     if (box) {
         std::string text = e2e::ReadDialog(box).text;
@@ -137,7 +145,7 @@ int main(int argc, char** argv) {
     std::string file = e2e::JoinPath(temp, "verbix_spell_bench.txt");
     e2e::WriteFileBytes(file, text);
     double f7 = EditorCheck(file);
-    std::printf("editor: F7 to message 1036 on %zu bytes: %.3f s\n", text.size(), f7);
+    std::printf("editor: F7 to the completion message 1036 on %zu bytes: %.3f s\n", text.size(), f7);
     DeleteFileA(file.c_str());
     return 0;
 }

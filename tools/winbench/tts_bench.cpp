@@ -115,6 +115,18 @@ int Timing(const std::string& dir) {
     t0 = Now();
     tts.StopSpeech(tts.h, 1);
     double mbStop = Now() - t0;
+    // First audio of 8 MiB (request 7): the first sentence must not wait for the rest.
+    std::string big;
+    while (big.size() < (8u << 20)) big += mb;
+    tts.Speak(big);
+    double bigFirst = -1;
+    for (int i = 0; i < 2000 && bigFirst < 0; ++i) {
+        double a = Stamp(dir, "audio 0007 first");
+        if (a >= 0) bigFirst = a - Stamp(dir, "speak 0007 " + std::to_string(big.size()));
+        else Sleep(5);
+    }
+    tts.StopSpeech(tts.h, 1);
+    printf("first audio, 8 MiB text: %.2f ms\n", bigFirst);
     std::sort(first.begin(), first.end());
     std::sort(ret.begin(), ret.end());
     printf("first audio, 1 KB text (median of 5): %.2f ms\n", first[2]);

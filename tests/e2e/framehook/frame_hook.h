@@ -54,8 +54,14 @@ inline bool MeasureIdlePass(HWND frame, IdleFigures* figures) {
     const std::string path = JoinPath(temp, "verbix_e2e_idle.txt");
     DeleteFileA(path.c_str());
     if (!SendFrameHookMessage(frame, "VerbixE2EIdle", 0)) return false;
+    // The editor measures once the hook is off again (framehook.cpp).
     bool ok = false;
-    std::string text = ReadFileBytes(path, &ok);
+    std::string text;
+    for (int i = 0; i < 600 && !ok; ++i) {
+        Sleep(50);
+        text = ReadFileBytes(path, &ok);
+        if (ok && text.find('\n') == std::string::npos) ok = false;  // still being written
+    }
     DeleteFileA(path.c_str());
     return ok && sscanf(text.c_str(), "%lf %lf %d", &figures->idleMs, &figures->rawMs, &figures->dirtyWindows) == 3;
 }

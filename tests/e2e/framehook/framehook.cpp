@@ -10,7 +10,8 @@
 // "VerbixE2EIdle": times the idle pass of that frame (its update handlers, bars and panes,
 //   as the program's idle processing runs them) against the three calls the position panes
 //   need from the editing control, and counts the windows a pass that changes nothing leaves
-//   to be repainted. Writes "<idle ms> <raw ms> <windows>" to %TEMP%\verbix_e2e_idle.txt.
+//   to be repainted. Runs from a thread timer after the hook is off; writes
+//   "<idle ms> <raw ms> <windows>" to %TEMP%\verbix_e2e_idle.txt.
 #include <windows.h>
 #include <shellapi.h>
 #include <shlobj.h>
@@ -177,6 +178,25 @@ void IdleBench(HWND frame) {
     }
 }
 
+// While any hook is set on a thread, Wine asks its server about hooks at every message sent
+// there (measured: 0.13 to 0.16 ms a message against a few microseconds without), which would
+// be timed as the editor's own. The bench therefore runs from a thread timer once the scenario
+// has taken the hook off again; the DLL stays loaded for it.
+HWND g_idleFrame = nullptr;
+
+void CALLBACK IdleBenchTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    IdleBench(g_idleFrame);
+}
+
+void ScheduleIdleBench(HWND frame) {
+    HMODULE self = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCSTR>(&IdleBenchTimer), &self);
+    g_idleFrame = frame;
+    SetTimer(nullptr, 0, 300, IdleBenchTimer);
+}
+
 }  // namespace
 
 // The hook: answers the two messages before the window's own procedure sees them.
@@ -189,7 +209,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK FrameHook(int code, WPARAM wPa
         if (msg->message == dropMessage) {
             Drop(msg->hwnd);
         } else if (msg->message == idleMessage) {
-            IdleBench(msg->hwnd);
+            ScheduleIdleBench(msg->hwnd);
         } else if (msg->message == trayMessage) {
             RedirectNotify();
             InterlockedExchange(&g_refuse, static_cast<LONG>(msg->wParam));
