@@ -6,6 +6,7 @@
 #include "doc/MemMapFile.h"
 #include "doc/SafeFileWriter.h"
 #include "doc/SavePathLogic.h"
+#include "doc/TextEncoding.h"
 #include "doc/TempFiles.h"
 #include "resource.h"
 
@@ -91,7 +92,8 @@ CVerbixDoc::CVerbixDoc()
       m_nSaveFormat(verbix::kFormatPC),
       m_nFormat(verbix::kFormatPC),
       m_bLogStamp(FALSE),
-      m_bOEM(FALSE) {}
+      m_bOEM(FALSE),
+      m_nEncoding(verbix::kEncodingANSI) {}
 
 CVerbixDoc::~CVerbixDoc() = default;
 
@@ -111,6 +113,7 @@ void CVerbixDoc::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU) {
 // A new document is saved without OEM translation until a Save As chooses otherwise.
 BOOL CVerbixDoc::OnNewDocument() {
     m_bOEM = FALSE;
+    m_nEncoding = verbix::kEncodingANSI;
     return CRichEditDoc::OnNewDocument();
 }
 

@@ -61,6 +61,9 @@ public:
     BOOL m_bFailedReload = FALSE;
     // The document's own OEM translation: the one it was loaded or last saved with.
     BOOL m_bOEM;
+    // The document's encoding (verbix::TextEncoding): the one it was loaded or last saved
+    // with; ANSI for a new document. A Unicode encoding and m_bOEM exclude each other.
+    int m_nEncoding;
 
 protected:
     afx_msg void OnFileSave();
