@@ -1,6 +1,7 @@
 #include "doc/VerbixDoc.h"
 
 #include "app/VerbixApp.h"
+#include "doc/EditorText.h"
 #include "doc/LineEndLogic.h"
 #include "doc/LoadLimitLogic.h"
 #include "doc/MemMapFile.h"
@@ -69,6 +70,18 @@ void ReportTooLarge(const CString& path, ULONGLONG textBytes) {
     CString message;
     AfxFormatString2(message, IDS_FILE_TOO_LARGE, path, verbix::FormatFileSize(textBytes).c_str());
     AfxMessageBox(message, MB_ICONEXCLAMATION);
+}
+
+// Tells the user about a stream that stopped short of the text for another reason than size.
+void ReportReadShort(const CString& path) {
+    CString message;
+    AfxFormatString1(message, IDS_FILE_READ_SHORT, path);
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+}
+
+// UTF-16 text as the bytes written to the temporary file and streamed (little-endian units).
+void WriteUnits(CFile& out, const std::u16string& text) {
+    if (!text.empty()) out.Write(text.data(), static_cast<UINT>(2 * text.size()));
 }
 
 }  // namespace
@@ -156,6 +169,10 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     CString source = m_strTempPath;
     const BOOL oem = App()->m_bOEMTranslation;
     m_bOEMLossy = FALSE;
+    m_bUnicodeHidden = FALSE;
+    m_bUnicode = FALSE;
+    m_nLoadEncoding = verbix::kEncodingANSI;
+    m_nLoadUnits = 0;
     ULONGLONG textBytes = 0;
     s_bLastLoadTooLarge = FALSE;
     if (m_fileStatus.m_size != 0) {
@@ -164,6 +181,9 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     } else {
         source = path;  // nothing to convert: the framework reads the file itself
     }
+    // A UTF-16 stream counts units, an ANSI one bytes: the control's length is read in the
+    // same units as what was streamed in.
+    if (m_bUnicode) textBytes = m_nLoadUnits;
     if (ok && !verbix::ControlCanHold(textBytes, AvailableAddressSpace())) {
         ReportTooLarge(path, textBytes);
         s_bLastLoadTooLarge = TRUE;
@@ -171,19 +191,32 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     }
     if (ok) {
         ok = CRichEditDoc::OnOpenDocument(source);
-        if (ok && static_cast<ULONGLONG>(EditorTextLength()) < textBytes) {
-            ReportTooLarge(path, textBytes);
-            s_bLastLoadTooLarge = TRUE;
+        const ULONGLONG held = ok ? verbix::ControlTextLength(EditorWindow(), m_bUnicode != FALSE) : 0;
+        if (ok && held < textBytes) {
+            // Too large when what the control could not take would not fit into what is left.
+            if (!verbix::ControlCanHold(textBytes - held, AvailableAddressSpace())) {
+                ReportTooLarge(path, textBytes);
+                s_bLastLoadTooLarge = TRUE;
+            } else {
+                ReportReadShort(path);
+            }
             DeleteContents();
             SetModifiedFlag(TRUE);  // what was shown before is gone: not to be taken for it
             ok = FALSE;
         }
     }
+    m_bUnicode = FALSE;
     verbix::DeleteTempFile(m_strTempPath);
     if (ok) {
         SetPathName(path, FALSE);
         SetModifiedFlag(m_bLogStamp);
         m_bOEM = oem;
+        m_nEncoding = m_nLoadEncoding;
+        if (m_bUnicodeHidden) {
+            CString msg;
+            AfxFormatString1(msg, IDS_UNICODE_NOT_SHOWN, path);
+            AfxMessageBox(msg, MB_ICONEXCLAMATION);
+        }
         if (m_bOEMLossy) {
             CString msg;
             AfxFormatString1(msg, IDS_OEM_NOT_REVERSIBLE, path);
@@ -212,6 +245,11 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     m_nSaveFormat = App()->m_nFileFormat;
     // Within DoSave the application's flag is the document's or the Save As dialog's choice.
     const BOOL oem = m_bInDoSave ? App()->m_bOEMTranslation : m_bOEM;
+    // OEM translation writes ANSI text through the OEM table: it and a Unicode form exclude
+    // each other. The text streams out as UTF-16 when the document or the target is Unicode.
+    m_nSaveEncoding = oem ? verbix::kEncodingANSI : m_bInDoSave ? App()->m_nFileEncoding : m_nEncoding;
+    m_bUnicode = verbix::ControlTakesUnicode(EditorWindow()) &&
+                 (verbix::IsUnicodeEncoding(m_nSaveEncoding) || verbix::IsUnicodeEncoding(m_nEncoding));
     BOOL ok = MakeTempFile(m_strTempPath);
     if (ok) {
         m_bWritingTemp = TRUE;
@@ -219,6 +257,7 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
         m_bWritingTemp = FALSE;
     }
     ok = ok && ConvertFromEditorText(path, oem);
+    m_bUnicode = FALSE;
     if (!ok) {
         m_fileStatus = statusBefore;
         verbix::DeleteTempFile(m_strTempPath);
@@ -231,6 +270,7 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     CFile::GetStatus(path, m_fileStatus);
     RecordFileStamp(path);
     m_bOEM = oem;
+    m_nEncoding = m_nSaveEncoding;
     if (App()->m_bCreateBackup) {
         const CString backup(verbix::BackupPathOf(path.GetString()));
         if (!::CopyFileA(path, backup, FALSE)) {
@@ -274,6 +314,7 @@ BOOL CVerbixDoc::DoSave(LPCSTR lpszPathName, BOOL bReplace) {
     const BOOL pending = app->m_bOEMTranslation;
     app->m_nFileFormat = m_nFormat;
     app->m_bOEMTranslation = m_bOEM;
+    app->m_nFileEncoding = m_nEncoding;
     m_bInDoSave = TRUE;
     BOOL ok = CRichEditDoc::DoSave(lpszPathName, bReplace);
     m_bInDoSave = FALSE;
@@ -315,7 +356,35 @@ BOOL CVerbixDoc::ConvertToEditorText(LPCSTR path, BOOL oem) {
                                      CFile::shareDenyWrite | CFile::typeBinary))
         return FALSE;
     const auto* data = static_cast<const unsigned char*>(map.Open());
-    const DWORD n = map.m_dwLength;
+    DWORD n = map.m_dwLength;
+    // Without OEM translation the file's encoding is detected. Unicode text is streamed in as
+    // UTF-16 where the control takes it, and as ANSI where every character has a form there;
+    // otherwise the file loads as bytes, as an ANSI file does.
+    std::string ansi;
+    if (!oem) {
+        std::u16string text;
+        int encoding = verbix::DetectAndDecode(data, n, text);
+        const bool unicodeControl = verbix::ControlTakesUnicode(EditorWindow());
+        bool asUnicode = false;
+        if (encoding != verbix::kEncodingANSI) {
+            if (unicodeControl) {
+                asUnicode = true;
+            } else if (verbix::ToAnsiExactly(text, ansi)) {
+                data = reinterpret_cast<const unsigned char*>(ansi.data());
+                n = static_cast<DWORD>(ansi.size());
+            } else {
+                m_bUnicodeHidden = TRUE;
+                encoding = verbix::kEncodingANSI;
+            }
+        } else if (unicodeControl && verbix::StartsWithBom(data, n) &&
+                   verbix::FromAnsiExactly(data, n, text)) {
+            // ANSI bytes that begin like a byte order mark: given them as ANSI, the control
+            // would drop the mark's characters, so they go in as UTF-16.
+            asUnicode = true;
+        }
+        m_nLoadEncoding = encoding;
+        if (asUnicode) return WriteUnicodeEditorText(out, text) ? TRUE : FALSE;
+    }
     unsigned char table[256];
     if (oem) {
         BuildCharSetTable(table, true);
@@ -350,11 +419,37 @@ BOOL CVerbixDoc::ConvertToEditorText(LPCSTR path, BOOL oem) {
     return TRUE;
 }
 
+// The UTF-16 text in CR LF lines into the temporary file, with a time stamp at the end of a
+// ".LOG" text; m_bUnicode then streams it in as UTF-16.
+bool CVerbixDoc::WriteUnicodeEditorText(CFile& out, const std::u16string& text) {
+    try {
+        int format = verbix::kFormatPC;
+        std::u16string lines = verbix::ToEditorLines(text.data(), text.size(), &format);
+        if (format != verbix::kFormatPC) m_nFormat = format;
+        m_bLogStamp = verbix::HasLogPrefix(text.data(), text.size());
+        if (m_bLogStamp) {
+            const CString stamp = COleDateTime::GetCurrentTime().Format(0, LANG_USER_DEFAULT);
+            lines += u"\r\n";
+            lines += verbix::FromAnsi(reinterpret_cast<const unsigned char*>(stamp.GetString()),
+                                      static_cast<std::size_t>(stamp.GetLength()));
+        }
+        WriteUnits(out, lines);
+        out.Close();
+        m_nLoadUnits = lines.size();
+        m_bUnicode = TRUE;
+    } catch (CException* e) {
+        e->Delete();
+        out.Abort();
+        return false;
+    }
+    return true;
+}
+
 // Saving conversion: the temporary editor text, converted in blocks, into a new file beside
-// the target that replaces it only when complete. A write failure brings message 1035.
+// the target that replaces it only when complete. A write failure brings message 1035. Text
+// for or from a Unicode encoding is converted whole first; a text the target encoding cannot
+// hold asks before anything is written, and No writes nothing.
 BOOL CVerbixDoc::ConvertFromEditorText(LPCSTR path, BOOL oem) {
-    CSafeFileWriter writer;
-    if (!writer.Begin(path)) return FALSE;
     CMemMapFile map;
     const unsigned char* data = nullptr;
     DWORD n = 0;
@@ -364,12 +459,40 @@ BOOL CVerbixDoc::ConvertFromEditorText(LPCSTR path, BOOL oem) {
         data = static_cast<const unsigned char*>(map.Open());
         n = map.m_dwLength;
     }
+    std::string bytes;  // the converted text, when it is not converted in blocks
+    bool whole = false;
+    if (m_bUnicode || verbix::IsUnicodeEncoding(m_nSaveEncoding)) {
+        std::u16string text;
+        if (m_bUnicode)
+            text.assign(reinterpret_cast<const char16_t*>(data), n / 2);
+        else
+            text = verbix::FromAnsi(data, n);
+        map.UnMap();
+        if (verbix::IsUnicodeEncoding(m_nSaveEncoding)) {
+            if (!verbix::CanEncodeUnicode(text.data(), text.size(), m_nSaveEncoding) &&
+                !AskEncodingLoses(m_nSaveEncoding, FALSE))
+                return FALSE;
+            const std::u16string lines = verbix::FromEditorLines(text.data(), text.size(), m_nSaveFormat);
+            bytes = verbix::EncodeFromUtf16(lines.data(), lines.size(), m_nSaveEncoding);
+            whole = true;
+        } else {
+            if (!verbix::ToAnsiExactly(text, bytes)) {
+                if (!AskEncodingLoses(m_nSaveEncoding, oem)) return FALSE;
+                bytes = verbix::ToAnsiBestFit(text);
+            }
+            data = reinterpret_cast<const unsigned char*>(bytes.data());
+            n = static_cast<DWORD>(bytes.size());
+        }
+    }
+    CSafeFileWriter writer;
+    if (!writer.Begin(path)) return FALSE;
     unsigned char table[256];
     if (oem) BuildCharSetTable(table, false);
-    BOOL ok = verbix::StreamFromEditorText(data, n, m_nSaveFormat, oem ? table : nullptr,
-                                           [&](const unsigned char* p, std::size_t len) {
-                                               return writer.Write(p, static_cast<DWORD>(len));
-                                           });
+    BOOL ok = whole ? writer.Write(bytes.data(), static_cast<DWORD>(bytes.size()))
+                    : verbix::StreamFromEditorText(data, n, m_nSaveFormat, oem ? table : nullptr,
+                                                   [&](const unsigned char* p, std::size_t len) {
+                                                       return writer.Write(p, static_cast<DWORD>(len));
+                                                   });
     map.UnMap();
     if (ok) ok = writer.Commit();
     if (!ok) {
@@ -383,6 +506,19 @@ BOOL CVerbixDoc::ConvertFromEditorText(LPCSTR path, BOOL oem) {
     }
     verbix::DeleteTempFile(m_strTempPath);
     return TRUE;
+}
+
+// Asks whether to save in an encoding that cannot hold every character of the text.
+BOOL CVerbixDoc::AskEncodingLoses(int encoding, BOOL oem) {
+    CString msg;
+    AfxFormatString1(msg, IDS_ENCODING_LOSES, verbix::EncodingName(encoding, oem != FALSE));
+    return AfxMessageBox(msg, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
+HWND CVerbixDoc::EditorWindow() const {
+    POSITION pos = GetFirstViewPosition();
+    CView* pView = pos ? GetNextView(pos) : nullptr;
+    return pView ? pView->GetSafeHwnd() : nullptr;
 }
 
 // Text length as the view reports it (the view answers for Rich Edit 2.0 itself).

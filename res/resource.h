@@ -451,6 +451,9 @@
 #define IDS_OVERWRITE_OUTSIDE       1080  // a save would overwrite another program's change
 #define IDS_OEM_NOT_REVERSIBLE      1081  // a file loaded with OEM translation will not save back the same
 #define IDS_FILE_TOO_LARGE          1090
+#define IDS_FILE_READ_SHORT         1091  // the control took less text than the file holds
+#define IDS_UNICODE_NOT_SHOWN       1092  // an ANSI-only control cannot show a Unicode file
+#define IDS_ENCODING_LOSES          1093  // the chosen encoding cannot hold every character
 
 // Printing and print preview.
 #define IDS_MARGINS_NO_ROOM         1900

@@ -1,0 +1,114 @@
+// UTF-8 and UTF-16 files through the real editor: every character shows, an unedited file
+// saves byte for byte as it came (each encoding, line end and mark, with either control), an
+// edit is written in the file's own encoding, and bytes that do not decode stay as they are.
+#include <windows.h>
+
+#include "editor.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kFileSave = 57603;
+
+// The text of the fixtures: accented letters, the Euro sign, CJK and a surrogate pair.
+const wchar_t kText[] = L"caf\u00E9 na\u00EFve \u20AC 5\n\u4E2D\u6587 \U0001F600\nend";
+
+// The fixture text in an encoding, with its line ends.
+std::string Encode(const std::wstring& text, const std::string& encoding) {
+    std::string out;
+    if (encoding == "UTF-8" || encoding == "UTF-8 BOM") {
+        if (encoding == "UTF-8 BOM") out = "\xEF\xBB\xBF";
+        int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), (int)text.size(), nullptr, 0, nullptr, nullptr);
+        std::string body(n, '\0');
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), (int)text.size(), &body[0], n, nullptr, nullptr);
+        return out + body;
+    }
+    const bool le = encoding == "UTF-16 LE";
+    out = le ? "\xFF\xFE" : "\xFE\xFF";
+    for (wchar_t c : text) {
+        char lo = (char)(c & 0xFF), hi = (char)(c >> 8);
+        out += le ? lo : hi;
+        out += le ? hi : lo;
+    }
+    return out;
+}
+
+std::wstring WithLineEnds(const std::wstring& text, const std::wstring& eol) {
+    std::wstring out;
+    for (wchar_t c : text) {
+        if (c == L'\n') out += eol;
+        else out += c;
+    }
+    return out;
+}
+
+class UnicodeText : public EditorScenario {
+protected:
+    // The editor's text, every character.
+    std::wstring ShownText() { return WindowTextW(Edit()); }
+};
+
+// Every encoding x line end opens showing its characters and saves back byte for byte, with
+// the default control and with Rich Edit 2.0.
+TEST_F(UnicodeText, EachEncodingAndLineEndRoundTrips) {
+    const char* encodings[] = {"UTF-8", "UTF-8 BOM", "UTF-16 LE", "UTF-16 BE"};
+    const wchar_t* eols[] = {L"\r\n", L"\n", L"\r"};
+    for (int richEdit20 : {0, 1}) {
+        ASSERT_TRUE(SetSetting("General", "UseRichEdit20", richEdit20));
+        for (const char* encoding : encodings) {
+            for (const wchar_t* eol : eols) {
+                SCOPED_TRACE(std::string(encoding) + " eol " + std::to_string(wcslen(eol) * 10 + eol[0]) +
+                             " richedit20 " + std::to_string(richEdit20));
+                const std::string bytes = Encode(WithLineEnds(kText, eol), encoding);
+                const std::string path = InDir("text.txt");
+                ASSERT_TRUE(WriteFileBytes(path, bytes));
+                OpenInEditor(path);
+                EXPECT_EQ(ShownText(), WithLineEnds(kText, L"\r\n"));
+                TouchText();
+                Command(kFileSave);
+                EXPECT_EQ(ReadFileBytes(path), bytes);
+                EXPECT_TRUE(CloseEditor());
+            }
+        }
+    }
+}
+
+// The 26-byte file with a UTF-8 mark opens (it once brought the large-file message), and an
+// edit is written as UTF-8 behind the mark.
+TEST_F(UnicodeText, MarkedUtf8OpensAndEditsStayUtf8) {
+    const std::string path = InDir("bom.txt");
+    ASSERT_TRUE(WriteFileBytes(path, "\xEF\xBB\xBFhello world\r\nline two\r\n"));
+    OpenInEditor(path);
+    EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
+    EXPECT_EQ(ShownText(), L"hello world\r\nline two\r\n");
+    Type("\xE9");  // an ANSI character typed into the text
+    Command(kFileSave);
+    EXPECT_EQ(ReadFileBytes(path), "\xEF\xBB\xBF\xC3\xA9hello world\r\nline two\r\n");
+    EXPECT_TRUE(CloseEditor());
+}
+
+// Bytes that do not decode load as ANSI, a mark in front of them shown as its ANSI characters,
+// and save back unchanged.
+TEST_F(UnicodeText, UndecodableBytesStayAsTheyAre) {
+    struct Case {
+        std::string bytes;
+        std::wstring shown;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "caf\xE9\r\n", L"\u00EF\u00BB\u00BF" L"caf\u00E9\r\n"},
+        {"\xFF\xFEodd", L"\u00FF\u00FEodd"},
+        {"caf\xC3", L"caf\u00C3"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = InDir("bytes.txt");
+        ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+        OpenInEditor(path);
+        EXPECT_EQ(ShownText(), c.shown);
+        TouchText();
+        Command(kFileSave);
+        EXPECT_EQ(ReadFileBytes(path), c.bytes);
+        EXPECT_TRUE(CloseEditor());
+    }
+}
+
+}  // namespace
+}  // namespace e2e
