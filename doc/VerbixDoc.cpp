@@ -256,8 +256,15 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
         ok = CRichEditDoc::OnSaveDocument(m_strTempPath);
         m_bWritingTemp = FALSE;
     }
+    m_bSaveDeclined = FALSE;
     ok = ok && ConvertFromEditorText(path, oem);
     m_bUnicode = FALSE;
+    if (!ok && m_bSaveDeclined) {
+        // No to the question about lost characters: nothing written, nothing else to say.
+        m_fileStatus = statusBefore;
+        verbix::DeleteTempFile(m_strTempPath);
+        return FALSE;
+    }
     if (!ok) {
         m_fileStatus = statusBefore;
         verbix::DeleteTempFile(m_strTempPath);
@@ -512,7 +519,9 @@ BOOL CVerbixDoc::ConvertFromEditorText(LPCSTR path, BOOL oem) {
 BOOL CVerbixDoc::AskEncodingLoses(int encoding, BOOL oem) {
     CString msg;
     AfxFormatString1(msg, IDS_ENCODING_LOSES, verbix::EncodingName(encoding, oem != FALSE));
-    return AfxMessageBox(msg, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    if (AfxMessageBox(msg, MB_YESNO | MB_ICONEXCLAMATION) == IDYES) return TRUE;
+    m_bSaveDeclined = TRUE;
+    return FALSE;
 }
 
 HWND CVerbixDoc::EditorWindow() const {

@@ -93,6 +93,7 @@ private:
     BOOL m_bWritingTemp = FALSE;  // the framework is writing the text into m_strTempPath
     int m_nLoadEncoding = 0;  // encoding found by the load in progress
     int m_nSaveEncoding = 0;  // encoding of the save in progress
+    BOOL m_bSaveDeclined = FALSE;  // the user declined a save that would lose characters
     std::size_t m_nLoadUnits = 0;  // UTF-16 units the load streams in
     BOOL m_bUnicodeHidden = FALSE;  // the load shows a Unicode file as bytes: the control is ANSI only
     static BOOL s_bLastLoadTooLarge;

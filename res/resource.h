@@ -262,6 +262,7 @@
 #define ID_INDICATOR_CHAR               1011
 #define ID_INDICATOR_SEL                1012
 #define ID_INDICATOR_OVERWRITE          1033
+#define ID_INDICATOR_ENCODING           1094  // the active document's encoding
 
 // ---------------------------------------------------------------------------------------------
 // Dialogs and their controls.
@@ -295,6 +296,7 @@
 #define IDD_FILESAVE_OLD        1537   // whole old-style Save As dialog
 #define IDC_FILE_OEM                1024
 #define IDC_FILE_FORMAT             1039
+#define IDC_FILE_ENCODING           1095  // Save As: the encoding
 
 #define IDD_FILETYPES           139    // Options > "File Types"
 #define IDC_FILETYPES_LIST          1021
@@ -454,6 +456,11 @@
 #define IDS_FILE_READ_SHORT         1091  // the control took less text than the file holds
 #define IDS_UNICODE_NOT_SHOWN       1092  // an ANSI-only control cannot show a Unicode file
 #define IDS_ENCODING_LOSES          1093  // the chosen encoding cannot hold every character
+#define IDS_ENCODING_ANSI           1096  // the Save As dialog's encodings, in their order
+#define IDS_ENCODING_UTF8           1097
+#define IDS_ENCODING_UTF8BOM        1098
+#define IDS_ENCODING_UTF16LE        1099
+#define IDS_ENCODING_UTF16BE        1100
 
 // Printing and print preview.
 #define IDS_MARGINS_NO_ROOM         1900
