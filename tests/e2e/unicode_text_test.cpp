@@ -4,11 +4,13 @@
 #include <windows.h>
 
 #include "editor.h"
+#include "faultprobe/fault_probe.h"
 
 namespace e2e {
 namespace {
 
 constexpr int kFileSave = 57603;
+constexpr int kStatusBar = 59393;
 
 // The text of the fixtures: accented letters, the Euro sign, CJK and a surrogate pair.
 const wchar_t kText[] = L"caf\u00E9 na\u00EFve \u20AC 5\n\u4E2D\u6587 \U0001F600\nend";
@@ -46,6 +48,7 @@ class UnicodeText : public EditorScenario {
 protected:
     // The editor's text, every character.
     std::wstring ShownText() { return WindowTextW(Edit()); }
+    std::string EncodingPane() { return StatusPaneText(GetDlgItem(Frame(), kStatusBar), 8); }
 };
 
 // Every encoding x line end opens showing its characters and saves back byte for byte, with
@@ -64,6 +67,7 @@ TEST_F(UnicodeText, EachEncodingAndLineEndRoundTrips) {
                 ASSERT_TRUE(WriteFileBytes(path, bytes));
                 OpenInEditor(path);
                 EXPECT_EQ(ShownText(), WithLineEnds(kText, L"\r\n"));
+                if (eol == eols[0]) MaybeSaveScreenPicture(std::string("unicode-") + encoding + "-re" + std::to_string(richEdit20));
                 TouchText();
                 Command(kFileSave);
                 EXPECT_EQ(ReadFileBytes(path), bytes);
@@ -84,6 +88,39 @@ TEST_F(UnicodeText, MarkedUtf8OpensAndEditsStayUtf8) {
     Type("\xE9");  // an ANSI character typed into the text
     Command(kFileSave);
     EXPECT_EQ(ReadFileBytes(path), "\xEF\xBB\xBF\xC3\xA9hello world\r\nline two\r\n");
+    EXPECT_TRUE(CloseEditor());
+}
+
+// A save that fails keeps the document's encoding, its mark and its modified mark: the next
+// save writes the edited text in UTF-16 BE with the mark.
+TEST_F(UnicodeText, FailedSaveKeepsTheEncoding) {
+    const std::string path = InDir("be.txt");
+    const std::string original("\xFE\xFF\0a\x20\xAC", 6);
+    ASSERT_TRUE(WriteFileBytes(path, original));
+    OpenInEditor(path);
+    EXPECT_EQ(EncodingPane(), "UTF-16 BE");
+    FaultProbe probe;
+    ASSERT_TRUE(probe.Install(Frame()));
+    Type("x");
+    probe.Arm(1, true);
+    PostCommandToFrame(kFileSave);
+    // Every box is answered up to the save's own failure message.
+    for (;;) {
+        HWND box = Box();
+        ASSERT_NE(box, nullptr);
+        const std::string text = ReadDialog(box).text;
+        PressButton(box, IDOK);
+        ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
+        if (text == "Failed to save file \"" + path + "\"") break;
+    }
+    probe.Disarm();
+    Sync();
+    EXPECT_EQ(ReadFileBytes(path), original);
+    EXPECT_EQ(EncodingPane(), "UTF-16 BE");
+    EXPECT_NE(Caption().find(" *"), std::string::npos) << Caption();
+    Command(kFileSave);
+    EXPECT_EQ(ReadFileBytes(path), std::string("\xFE\xFF\0x\0a\x20\xAC", 8));
+    EXPECT_EQ(Caption().find(" *"), std::string::npos) << Caption();
     EXPECT_TRUE(CloseEditor());
 }
 
