@@ -120,4 +120,25 @@ ULONGLONG ControlTextLength(HWND control, bool unicode) {
     return static_cast<ULONGLONG>(::SendMessageA(control, WM_GETTEXTLENGTH, 0, 0));
 }
 
+std::u16string SelectedText(HWND control) {
+    CHARRANGE range = {0, 0};
+    ::SendMessageA(control, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    if (range.cpMax <= range.cpMin) return {};
+    // A paragraph mark comes out as CR LF: up to two units a character, and the zero.
+    const std::size_t room = 2 * static_cast<std::size_t>(range.cpMax - range.cpMin) + 1;
+    std::u16string text(room, u'\0');
+    GETTEXTEX how = {static_cast<DWORD>(2 * room), GT_SELECTION | GT_USECRLF, 1200, nullptr, nullptr};
+    const LRESULT n = ::SendMessageA(control, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&how),
+                                     reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return text;
+}
+
+void ReplaceSelection(HWND control, const std::u16string& text) {
+    SETTEXTEX how = {ST_SELECTION | ST_KEEPUNDO, 1200};
+    const std::u16string zeroEnded = text + u'\0';
+    ::SendMessageA(control, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how),
+                   reinterpret_cast<LPARAM>(zeroEnded.data()));
+}
+
 }  // namespace verbix

@@ -27,4 +27,9 @@ std::u16string FromAnsi(const unsigned char* data, std::size_t n);
 // bytes in the ANSI code page (so that double-byte text counts as it was streamed in).
 ULONGLONG ControlTextLength(HWND control, bool unicode);
 
+// The control's selection as UTF-16, and its replacement by UTF-16 text as one step the
+// control can undo. For controls that take Unicode (ControlTakesUnicode).
+std::u16string SelectedText(HWND control);
+void ReplaceSelection(HWND control, const std::u16string& text);
+
 }  // namespace verbix
