@@ -124,6 +124,25 @@ TEST_F(UnicodeText, FailedSaveKeepsTheEncoding) {
     EXPECT_TRUE(CloseEditor());
 }
 
+// Revert reloads the file in its encoding: the text comes back whole, and the next save
+// writes UTF-16 LE with its mark again.
+TEST_F(UnicodeText, RevertKeepsTheEncoding) {
+    const std::string path = InDir("le.txt");
+    const std::string original("\xFF\xFE\x2D\x4E\r\0\n\0", 8);
+    ASSERT_TRUE(WriteFileBytes(path, original));
+    OpenInEditor(path);
+    Type("x");
+    PostCommandToFrame(32851);  // Revert
+    Sync();
+    EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
+    EXPECT_EQ(ShownText(), L"\u4E2D\r\n");
+    EXPECT_EQ(EncodingPane(), "UTF-16 LE");
+    Type("y");
+    Command(kFileSave);
+    EXPECT_EQ(ReadFileBytes(path), std::string("\xFF\xFEy\0\x2D\x4E\r\0\n\0", 10));
+    EXPECT_TRUE(CloseEditor());
+}
+
 // Bytes that do not decode load as ANSI, a mark in front of them shown as its ANSI characters,
 // and save back unchanged.
 TEST_F(UnicodeText, UndecodableBytesStayAsTheyAre) {
