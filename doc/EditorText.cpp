@@ -2,6 +2,8 @@
 
 #include <richedit.h>
 
+#include "doc/LoadLimitLogic.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -118,6 +120,48 @@ ULONGLONG ControlTextLength(HWND control, bool unicode) {
     if (length > 0) return static_cast<ULONGLONG>(length);
     // A control without the message (the first Rich Edit) answers 0: its own count then.
     return static_cast<ULONGLONG>(::SendMessageA(control, WM_GETTEXTLENGTH, 0, 0));
+}
+
+ULONGLONG AvailableAddressSpace() {
+    typedef BOOL(WINAPI * PFN_STATUSEX)(LPMEMORYSTATUSEX);
+    HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
+    auto statusEx = kernel ? reinterpret_cast<PFN_STATUSEX>(reinterpret_cast<void*>(
+                                 ::GetProcAddress(kernel, "GlobalMemoryStatusEx")))
+                           : nullptr;
+    MEMORYSTATUSEX ex = {};
+    ex.dwLength = sizeof ex;
+    if (statusEx && statusEx(&ex)) return ex.ullAvailVirtual;
+    MEMORYSTATUS old = {};
+    old.dwLength = sizeof old;
+    ::GlobalMemoryStatus(&old);
+    return old.dwAvailVirtual;
+}
+
+ULONGLONG MeasuredControlBytesPerTextByte(HWND control) {
+    static std::map<std::string, ULONGLONG> known;
+    char name[64] = "";
+    if (!control || !::GetClassNameA(control, name, sizeof name)) return 0;
+    auto found = known.find(name);
+    if (found != known.end()) return found->second;
+    ULONGLONG figure = 0;
+    HWND probe = ::CreateWindowExA(0, name, "", WS_POPUP | ES_MULTILINE, 0, 0, 10, 10, nullptr, nullptr,
+                                   ::GetModuleHandleA(nullptr), nullptr);
+    if (probe) {
+        // Lines of 62 letters and CR LF, as ordinary text.
+        ProbeStream sample;
+        const char line[] = "the quick brown fox jumps over the lazy dog 0123456789 abcdefg\r\n";
+        while (sample.bytes.size() < kMeasureSampleBytes) sample.bytes += line;
+        sample.bytes.resize(kMeasureSampleBytes);
+        ::SendMessageA(probe, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+        const ULONGLONG before = AvailableAddressSpace();
+        EDITSTREAM es = {reinterpret_cast<DWORD_PTR>(&sample), 0, ProbeIn};
+        ::SendMessageA(probe, EM_STREAMIN, SF_TEXT, reinterpret_cast<LPARAM>(&es));
+        const ULONGLONG after = AvailableAddressSpace();
+        ::DestroyWindow(probe);
+        if (after < before) figure = (before - after + kMeasureSampleBytes - 1) / kMeasureSampleBytes;
+    }
+    known[name] = figure;
+    return figure;
 }
 
 std::u16string SelectedText(HWND control) {

@@ -27,6 +27,14 @@ std::u16string FromAnsi(const unsigned char* data, std::size_t n);
 // bytes in the ANSI code page (so that double-byte text counts as it was streamed in).
 ULONGLONG ControlTextLength(HWND control, bool unicode);
 
+// Free address space of this process (GlobalMemoryStatusEx where the system has it).
+ULONGLONG AvailableAddressSpace();
+
+// Bytes of address space a byte of text takes in controls of the window's class: measured
+// once per process for each class, by streaming kMeasureSampleBytes of text into a hidden
+// control and reading the change of the free address space; 0 when the change showed nothing.
+ULONGLONG MeasuredControlBytesPerTextByte(HWND control);
+
 // The control's selection as UTF-16, and its replacement by UTF-16 text as one step the
 // control can undo. For controls that take Unicode (ControlTakesUnicode).
 std::u16string SelectedText(HWND control);

@@ -42,22 +42,6 @@ void BuildCharSetTable(unsigned char (&table)[256], bool oemToAnsi) {
     }
 }
 
-// Free address space of this process (GlobalMemoryStatusEx where the system has it).
-ULONGLONG AvailableAddressSpace() {
-    typedef BOOL(WINAPI * PFN_STATUSEX)(LPMEMORYSTATUSEX);
-    HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
-    auto statusEx = kernel ? reinterpret_cast<PFN_STATUSEX>(reinterpret_cast<void*>(
-                                 ::GetProcAddress(kernel, "GlobalMemoryStatusEx")))
-                           : nullptr;
-    MEMORYSTATUSEX ex = {};
-    ex.dwLength = sizeof ex;
-    if (statusEx && statusEx(&ex)) return ex.ullAvailVirtual;
-    MEMORYSTATUS old = {};
-    old.dwLength = sizeof old;
-    ::GlobalMemoryStatus(&old);
-    return old.dwAvailVirtual;
-}
-
 // The size of a file in bytes, 0 when it cannot be read.
 ULONGLONG FileSizeOf(LPCSTR path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
@@ -184,7 +168,11 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     // A UTF-16 stream counts units, an ANSI one bytes: the control's length is read in the
     // same units as what was streamed in.
     if (m_bUnicode) textBytes = m_nLoadUnits;
-    if (ok && !verbix::ControlCanHold(textBytes, AvailableAddressSpace())) {
+    // The first estimate is Wine's control; a text it refuses is decided on the control in
+    // use, measured once per process.
+    const ULONGLONG avail = verbix::AvailableAddressSpace();
+    if (ok && !verbix::ControlCanHold(textBytes, avail) &&
+        !verbix::ControlCanHoldMeasured(textBytes, avail, verbix::MeasuredControlBytesPerTextByte(EditorWindow()))) {
         ReportTooLarge(path, textBytes);
         s_bLastLoadTooLarge = TRUE;
         ok = FALSE;
@@ -194,7 +182,7 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
         const ULONGLONG held = ok ? verbix::ControlTextLength(EditorWindow(), m_bUnicode != FALSE) : 0;
         if (ok && held < textBytes) {
             // Too large when what the control could not take would not fit into what is left.
-            if (!verbix::ControlCanHold(textBytes - held, AvailableAddressSpace())) {
+            if (!verbix::ControlCanHold(textBytes - held, verbix::AvailableAddressSpace())) {
                 ReportTooLarge(path, textBytes);
                 s_bLastLoadTooLarge = TRUE;
             } else {

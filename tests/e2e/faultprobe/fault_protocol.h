@@ -29,6 +29,8 @@ struct FaultProbeBlock {
     LONG calls;            // calls counted since arming
     LONG failures;         // calls made to fail since arming
     LONG fakeAvailMB;      // when not 0: the free address space the editor is told, in MiB
+    LONG fakeAvailStepKB;  // with fakeAvailMB: each report is this much lower than the one before
+    LONG availReports;     // reports of the free address space made since fakeAvailMB was set
     BYTE sequence[kMaxRecordedCalls];   // FaultCall of each counted call
 };
 
