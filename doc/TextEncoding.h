@@ -47,7 +47,7 @@ bool DecodeUtf8(const unsigned char* data, std::size_t n, char16_t* out, std::si
 TextEncoding DetectEncoding(const unsigned char* data, std::size_t n);
 
 // DetectEncoding and, for a Unicode encoding, DecodeToUtf16 at once (UTF-8 without a mark is
-// checked and decoded in one pass); text is empty for ANSI.
+// checked and decoded in one pass; pure ASCII needs no buffer); text is empty for ANSI.
 TextEncoding DetectAndDecode(const unsigned char* data, std::size_t n, std::u16string& text);
 
 // Decodes the file's bytes in a Unicode encoding (mark included, it is skipped) into UTF-16.

@@ -148,6 +148,11 @@ TextEncoding DetectAndDecode(const unsigned char* data, std::size_t n, std::u16s
         if (encoding != kEncodingANSI) text = DecodeToUtf16(data, n, encoding);
         return encoding;
     }
+    // Pure ASCII is ANSI without a buffer; anything else is checked and decoded in one pass.
+    std::size_t i = 0;
+    while (i + kAsciiBlock <= n && !NonAscii(data + i)) i += kAsciiBlock;
+    while (i < n && data[i] < 0x80) ++i;
+    if (i == n) return kEncodingANSI;
     text.resize(n + kAsciiBlock);
     std::size_t units = 0;
     bool multi = false;

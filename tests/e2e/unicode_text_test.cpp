@@ -77,18 +77,23 @@ TEST_F(UnicodeText, EachEncodingAndLineEndRoundTrips) {
     }
 }
 
-// The 26-byte file with a UTF-8 mark opens (it once brought the large-file message), and an
-// edit is written as UTF-8 behind the mark.
+// The 26-byte file with a UTF-8 mark opens (it once brought the large-file message), in the
+// single and the multiple document window, and an edit is written as UTF-8 behind the mark.
 TEST_F(UnicodeText, MarkedUtf8OpensAndEditsStayUtf8) {
-    const std::string path = InDir("bom.txt");
-    ASSERT_TRUE(WriteFileBytes(path, "\xEF\xBB\xBFhello world\r\nline two\r\n"));
-    OpenInEditor(path);
-    EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
-    EXPECT_EQ(ShownText(), L"hello world\r\nline two\r\n");
-    Type("\xE9");  // an ANSI character typed into the text
-    Command(kFileSave);
-    EXPECT_EQ(ReadFileBytes(path), "\xEF\xBB\xBF\xC3\xA9hello world\r\nline two\r\n");
-    EXPECT_TRUE(CloseEditor());
+    for (int mdi : {0, 1}) {
+        SCOPED_TRACE(mdi ? "MDI" : "SDI");
+        ASSERT_TRUE(SetSetting("General", "UseMDI", mdi));
+        const std::string path = InDir("bom.txt");
+        ASSERT_TRUE(WriteFileBytes(path, "\xEF\xBB\xBFhello world\r\nline two\r\n"));
+        OpenInEditor(path);
+        EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
+        EXPECT_EQ(ShownText(), L"hello world\r\nline two\r\n");
+        EXPECT_EQ(EncodingPane(), "UTF-8 BOM");
+        Type("\xE9");  // an ANSI character typed into the text
+        Command(kFileSave);
+        EXPECT_EQ(ReadFileBytes(path), "\xEF\xBB\xBF\xC3\xA9hello world\r\nline two\r\n");
+        EXPECT_TRUE(CloseEditor());
+    }
 }
 
 // A save that fails keeps the document's encoding, its mark and its modified mark: the next

@@ -27,6 +27,7 @@ TEST(TextEncoding, Detection) {
     } cases[] = {
         {"", kEncodingANSI},
         {"hello world\r\n", kEncodingANSI},  // pure ASCII stays ANSI
+        {std::string(40, 'a'), kEncodingANSI},
         {"caf\xC3\xA9", kEncodingUTF8},
         {"\xE2\x82\xAC 5", kEncodingUTF8},                  // the Euro sign
         {"\xE4\xB8\xAD", kEncodingUTF8},                    // U+4E2D
@@ -79,6 +80,9 @@ TEST(TextEncoding, ValidUtf8AcrossTheAsciiBlocks) {
         EXPECT_TRUE(IsStrictUtf8(U(s), s.size(), &multi)) << pad;
         EXPECT_TRUE(multi);
         EXPECT_EQ(Decode(s, kEncodingUTF8), std::u16string(pad, u'a') + u"\u20AC" + std::u16string(pad, u'b'));
+        std::u16string text;
+        EXPECT_EQ(DetectAndDecode(U(s), s.size(), text), kEncodingUTF8);
+        EXPECT_EQ(text, Decode(s, kEncodingUTF8));
         std::string cut = std::string(pad, 'a') + "\xE2\x82";
         EXPECT_FALSE(IsStrictUtf8(U(cut), cut.size())) << pad;
         std::string bad = std::string(pad, 'a') + "\x80" + std::string(20, 'c');
