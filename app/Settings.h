@@ -83,6 +83,8 @@ namespace Save {
 inline constexpr IntSetting AutoSave{section::Save, "AutoSave", 0};
 inline constexpr IntSetting AutoSaveTime{section::Save, "AutoSaveTime", 5};  // minutes
 inline constexpr IntSetting CreateBackup{section::Save, "CreateBackup", 0};
+// Recovery copies of unsaved documents in the user's profile folder.
+inline constexpr IntSetting Recovery{section::Save, "Recovery", 1};
 }  // namespace Save
 
 // Section "Filters": "Number" entries named "0", "1", ... (EntryName), each a description,
@@ -147,7 +149,7 @@ inline constexpr IntSetting kIntSettings[] = {
     General::StartWithEmpty, General::FullCaption, General::OnlyFilename, General::TitlePrefix,
     General::CheckAssociation, General::LoadToolbarPositions, General::WordWrap,
     General::WordSelection, General::DragDrop,
-    Save::AutoSave, Save::AutoSaveTime, Save::CreateBackup,
+    Save::AutoSave, Save::AutoSaveTime, Save::CreateBackup, Save::Recovery,
     Filters::Number,
     DefaultFont::Height, DefaultFont::Offset, DefaultFont::Color, DefaultFont::CharSet,
     DefaultFont::PitchAndFamily, DefaultFont::Bold, DefaultFont::Italic,

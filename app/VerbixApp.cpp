@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLineLogic.h"
+#include "app/Recovery.h"
 #include "app/Profile.h"
 #include "platform/win/DllSearchPath.h"
 #include "doc/VerbixDoc.h"
@@ -162,6 +163,7 @@ BOOL CVerbixApp::InitInstance() {
     m_nAutoSaveMinutes = ProfileInt(settings::Save::AutoSaveTime);
     m_bAutoSave = ProfileInt(settings::Save::AutoSave);
     m_bCreateBackup = ProfileInt(settings::Save::CreateBackup);
+    verbix::recovery::Enable(ProfileInt(settings::Save::Recovery) != 0);
     m_bFullCaption = ProfileInt(settings::General::FullCaption);
     m_bOnlyFilename = ProfileInt(settings::General::OnlyFilename) != 0 && !m_bUseMDI;
     m_bTitlePrefix = ProfileInt(settings::General::TitlePrefix) != 0 && !m_bUseMDI;
@@ -206,6 +208,20 @@ BOOL CVerbixApp::InitInstance() {
         if (cmdInfo.m_bSpeakMinimized) m_nCmdShow = SW_MINIMIZE;
     }
 
+    // Recovery copies of a process that ended without closing its documents. MDI offers
+    // them once the frame is shown, before the command line's file opens, which then is the
+    // active window; recovered documents take the place of the empty start document. SDI
+    // offers them into its start document below, only when no file was named. Printing and
+    // speaking from the command line leave them for the next start.
+    const BOOL noFileNamed = cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew ||
+                             cmdInfo.m_nShellCommand == CCommandLineInfo::FileNothing;
+    const BOOL offerRecovery =
+        !cmdInfo.m_bSpeak && (noFileNamed || cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen);
+    if (m_bUseMDI && offerRecovery &&
+        verbix::recovery::OfferAtStart(TRUE, nullptr, m_pMainWnd, m_nCmdShow) > 0 &&
+        cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew)
+        cmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
+
     // 16. The shell command, with the create-or-new choice for a missing file.
     if (!ProcessShellCommand(cmdInfo)) {
         if (cmdInfo.m_nShellCommand != CCommandLineInfo::FileOpen ||
@@ -238,6 +254,14 @@ BOOL CVerbixApp::InitInstance() {
         }
     }
     if (!m_pMainWnd) return FALSE;
+    if (!m_bUseMDI && offerRecovery && noFileNamed) {
+        POSITION tpos = GetFirstDocTemplatePosition();
+        CDocTemplate* pTemplate = tpos ? GetNextDocTemplate(tpos) : nullptr;
+        POSITION dpos = pTemplate ? pTemplate->GetFirstDocPosition() : nullptr;
+        CDocument* doc = dpos ? pTemplate->GetNextDoc(dpos) : nullptr;
+        if (doc && !doc->IsModified() && doc->GetPathName().IsEmpty())
+            verbix::recovery::OfferAtStart(FALSE, doc, nullptr, 0);
+    }
 
     // 17. Read the document aloud once the message loop runs.
     // A document without text is never spoken (Speak is disabled), so no end of speech would
@@ -268,6 +292,7 @@ BOOL CVerbixApp::InitInstance() {
 }
 
 int CVerbixApp::ExitInstance() {
+    verbix::recovery::Shutdown();
     ReleaseShellDesktopFolder();
     if (m_bClassRegistered) UnregisterClassA(kWindowClass, AfxGetInstanceHandle());
     if (m_pfnTtsUninitialize) m_pfnTtsUninitialize(m_hSpeechChannel);

@@ -1,5 +1,6 @@
 #include "doc/VerbixDoc.h"
 
+#include "app/Recovery.h"
 #include "app/VerbixApp.h"
 #include "doc/EditorText.h"
 #include "doc/LineEndLogic.h"
@@ -72,6 +73,14 @@ void WriteUnits(CFile& out, const std::u16string& text) {
 
 IMPLEMENT_DYNCREATE(CVerbixDoc, CRichEditDoc)
 
+BOOL CVerbixDoc::ControlCanHoldText(ULONGLONG textBytes) {
+    return verbix::ControlCanHold(textBytes, verbix::AvailableAddressSpace());
+}
+
+void CVerbixDoc::ReportTextTooLarge(const CString& name, ULONGLONG textBytes) {
+    ReportTooLarge(name, textBytes);
+}
+
 BOOL CVerbixDoc::s_bLastLoadTooLarge = FALSE;
 
 BEGIN_MESSAGE_MAP(CVerbixDoc, CRichEditDoc)
@@ -92,7 +101,16 @@ CVerbixDoc::CVerbixDoc()
       m_bOEM(FALSE),
       m_nEncoding(verbix::kEncodingANSI) {}
 
-CVerbixDoc::~CVerbixDoc() = default;
+// A closed document keeps no recovery copy, whatever the user answered about its changes.
+CVerbixDoc::~CVerbixDoc() { verbix::recovery::Forget(this); }
+
+void CVerbixDoc::SetModifiedFlag(BOOL bModified) {
+    CRichEditDoc::SetModifiedFlag(bModified);
+    if (bModified)
+        verbix::recovery::NoteChange(this);
+    else
+        verbix::recovery::Forget(this);
+}
 
 // Plain text only, whatever the base would choose; a store also records the file's status.
 void CVerbixDoc::Serialize(CArchive& ar) {

@@ -20,6 +20,9 @@ public:
     CRichEditCntrItem* CreateClientItem(REOBJECT* preo = nullptr) const override;
     BOOL DoSave(LPCSTR lpszPathName, BOOL bReplace = TRUE) override;
     void DeleteContents() override;
+    // Also tells the recovery copies: a change is to be copied, an unmodified document's
+    // copy goes.
+    void SetModifiedFlag(BOOL bModified = TRUE) override;
     void ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
 
     // Asks about a read-only file and holds the file open for writing; once per document.
@@ -42,6 +45,10 @@ public:
     // Whether the last load in this process was refused as too large for the editing control
     // (the user has been told so).
     static BOOL LastLoadTooLarge() { return s_bLastLoadTooLarge; }
+    // The large-file rule for text from elsewhere (a recovery copy): whether the editing
+    // control can take that many bytes, and the message that tells the user it cannot.
+    static BOOL ControlCanHoldText(ULONGLONG textBytes);
+    static void ReportTextTooLarge(const CString& name, ULONGLONG textBytes);
 
     BOOL m_bWatchChanges;
     CString m_strTempPath;

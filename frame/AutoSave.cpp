@@ -1,6 +1,7 @@
 // Automatic saving, the change watch and Revert for both main frames.
 #include "frame/AutoSave.h"
 
+#include "app/Recovery.h"
 #include "app/VerbixApp.h"
 #include "doc/VerbixDoc.h"
 #include "resource.h"
@@ -63,6 +64,7 @@ void RunFrameTimerTick(CFrameWnd* pFrame, BOOL& bInTimer, BOOL bMDI) {
     // document inside it would overwrite that save's state.
     if (VerbixApp()->m_bAutoSave && pFrame->IsWindowEnabled()) AutoSaveDueDocuments();
     CheckActiveDocument(pFrame, bMDI);
+    verbix::recovery::Tick(pFrame);
     bInTimer = FALSE;
 }
 

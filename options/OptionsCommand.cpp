@@ -1,6 +1,7 @@
 // Tools > Options: the sheet filled from the application's settings, and on OK every change
 // written and applied, at once where the running program can, else at the next start.
 #include "app/Profile.h"
+#include "app/Recovery.h"
 #include "app/VerbixApp.h"
 #include "frame/MDIMainFrm.h"
 #include "frame/MainFrm.h"
@@ -70,6 +71,7 @@ verbix::OptionValues RunningValues(const CVerbixApp& app) {
     v.autoSave = app.m_bAutoSave;
     v.createBackup = app.m_bCreateBackup;
     v.autoSaveMinutes = app.m_nAutoSaveMinutes;
+    v.recovery = verbix::recovery::IsEnabled() != FALSE;
     v.fullCaption = app.m_bFullCaption;
     v.onlyFilename = app.m_bOnlyFilename;
     v.titlePrefix = app.m_bTitlePrefix;
@@ -91,6 +93,7 @@ void StoreRunningValues(CVerbixApp& app, const verbix::OptionValues& v) {
     app.m_bAutoSave = v.autoSave;
     app.m_bCreateBackup = v.createBackup;
     app.m_nAutoSaveMinutes = v.autoSaveMinutes;
+    verbix::recovery::Enable(v.recovery);
 }
 
 void CopyIn(COptionsPropertySheet& sheet, const verbix::OptionValues& v) {
@@ -111,6 +114,7 @@ void CopyIn(COptionsPropertySheet& sheet, const verbix::OptionValues& v) {
     sheet.m_pageSave.m_bAutoSave = v.autoSave;
     sheet.m_pageSave.m_bCreateBackup = v.createBackup;
     sheet.m_pageSave.m_nAutoSaveMinutes = v.autoSaveMinutes;
+    sheet.m_pageSave.m_bRecovery = v.recovery;
     sheet.m_pageCaptions.m_bFullCaption = v.fullCaption;
     sheet.m_pageCaptions.m_bOnlyFilename = v.onlyFilename;
     sheet.m_pageCaptions.m_bTitlePrefix = v.titlePrefix;
@@ -135,6 +139,7 @@ verbix::OptionValues CopyOut(const COptionsPropertySheet& sheet) {
     v.autoSave = sheet.m_pageSave.m_bAutoSave;
     v.createBackup = sheet.m_pageSave.m_bCreateBackup;
     v.autoSaveMinutes = sheet.m_pageSave.m_nAutoSaveMinutes;
+    v.recovery = sheet.m_pageSave.m_bRecovery != FALSE;
     v.fullCaption = sheet.m_pageCaptions.m_bFullCaption;
     v.onlyFilename = sheet.m_pageCaptions.m_bOnlyFilename;
     v.titlePrefix = sheet.m_pageCaptions.m_bTitlePrefix;

@@ -77,9 +77,11 @@ OptionsPlan PlanOptions(const OptionValues& running, const OptionValues& shown, 
     now.autoSave = page.autoSave;
     now.createBackup = page.createBackup;
     now.autoSaveMinutes = page.autoSaveMinutes;
+    now.recovery = page.recovery;
     AddWrite(plan, settings::Save::AutoSaveTime, page.autoSaveMinutes);
     AddWrite(plan, settings::Save::AutoSave, page.autoSave);
     AddWrite(plan, settings::Save::CreateBackup, page.createBackup);
+    AddWrite(plan, settings::Save::Recovery, page.recovery);
     applyAtRestart(&OptionValues::fullCaption, G::FullCaption);
     applyAtRestart(&OptionValues::onlyFilename, G::OnlyFilename);
     applyAtRestart(&OptionValues::titlePrefix, G::TitlePrefix);

@@ -24,6 +24,7 @@ struct OptionValues {
     bool autoSave = false;
     bool createBackup = false;
     int autoSaveMinutes = 5;
+    bool recovery = true;
     bool fullCaption = false;
     bool onlyFilename = false;
     bool titlePrefix = true;

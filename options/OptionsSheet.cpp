@@ -25,6 +25,7 @@ void CSavePage::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_SAVE_MINUTES, m_ctrlMinutes);
     DDX_Check(pDX, IDC_SAVE_AUTOSAVE, m_bAutoSave);
     DDX_Check(pDX, IDC_SAVE_BACKUP, m_bCreateBackup);
+    DDX_Check(pDX, IDC_SAVE_RECOVERY, m_bRecovery);
     DDX_Text(pDX, IDC_SAVE_MINUTES, m_nAutoSaveMinutes);
     DDV_MinMaxInt(pDX, m_nAutoSaveMinutes, 1, 60);
 }

@@ -4,13 +4,14 @@
 #include "options/FileTypesPage.h"
 #include "options/TreeOptionsCtrl.h"
 
-// "Save": automatic saving and backup copies.
+// "Save": automatic saving, backup copies and recovery copies.
 class CSavePage : public CPropertyPage {
 public:
     CSavePage();
     BOOL m_bAutoSave = FALSE;
     BOOL m_bCreateBackup = FALSE;
     int m_nAutoSaveMinutes = 5;
+    BOOL m_bRecovery = TRUE;
     CSpinButtonCtrl m_ctrlSpin;
     CButton m_ctrlAutoSave;
     CEdit m_ctrlMinutes;

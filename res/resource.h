@@ -323,6 +323,7 @@
 #define IDC_SAVE_MINUTES            1044
 #define IDC_SAVE_SPIN               1045
 #define IDC_SAVE_BACKUP             1046
+#define IDC_SAVE_RECOVERY           1110
 
 #define IDD_DATETIME            151    // "Date and Time"
 #define IDC_DATETIME_LABEL          1009
@@ -456,11 +457,19 @@
 #define IDS_FILE_READ_SHORT         1091  // the control took less text than the file holds
 #define IDS_UNICODE_NOT_SHOWN       1092  // an ANSI-only control cannot show a Unicode file
 #define IDS_ENCODING_LOSES          1093  // the chosen encoding cannot hold every character
-#define IDS_ENCODING_ANSI           1096  // the Save As dialog's encodings, in their order
-#define IDS_ENCODING_UTF8           1097
-#define IDS_ENCODING_UTF8BOM        1098
-#define IDS_ENCODING_UTF16LE        1099
-#define IDS_ENCODING_UTF16BE        1100
+#define IDS_ENCODING_ANSI           1120  // the Save As dialog's encodings, in their order
+#define IDS_ENCODING_UTF8           1121
+#define IDS_ENCODING_UTF8BOM        1122
+#define IDS_ENCODING_UTF16LE        1123
+#define IDS_ENCODING_UTF16BE        1124
+
+// Recovery copies of unsaved work.
+#define IDS_RECOVERY_OFFER          1100
+#define IDS_RECOVERY_DELETE         1101
+#define IDS_RECOVERY_FILE_CHANGED   1102
+#define IDS_RECOVERY_DAMAGED        1103
+#define IDS_RECOVERY_UNREADABLE     1104
+#define IDS_RECOVERY_WRITE_FAILED   1105
 
 // Printing and print preview.
 #define IDS_MARGINS_NO_ROOM         1900

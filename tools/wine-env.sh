@@ -5,16 +5,32 @@ export WINEPREFIX="${WINEPREFIX_OVERRIDE:-$build/wineprefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win32
-_xvfb_pid=""
+
+_xvfb_pids=()
+_slot_prefixes=()
+
+# Starts an Xvfb on a display number that Xvfb picks itself among the free ones (no race with
+# other Xvfbs starting at the same time) and sets _xvfb_display to it.
+_wine_env_xvfb() {
+  local fd_file
+  fd_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+  _xvfb_pids+=($!)
+  local n=""
+  for _ in $(seq 100); do
+    n=$(tr -dc 0-9 <"$fd_file")
+    [ -n "$n" ] && [ -e "/tmp/.X11-unix/X$n" ] && break
+    sleep 0.1
+  done
+  rm -f "$fd_file"
+  [ -n "$n" ] || { echo "wine-env: Xvfb did not start" >&2; return 1; }
+  _xvfb_display=":$n"
+}
 
 # Starts an Xvfb on a free display number and exports DISPLAY.
 wine_env_start_xvfb() {
-  local n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  _xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  _wine_env_xvfb
+  export DISPLAY=$_xvfb_display
 }
 
 # Creates the prefix once per build tree.
@@ -36,15 +52,50 @@ wine_env_prefix() {
   fi
 }
 
-# Test set-up of the prefix: a persistent wineserver (started before anything else, so that
-# Wine's background processes do not hold ctest's output open), and windows left unmanaged so
-# that dialogs open and close without waiting for a window manager. Only for the test prefix.
+# Test set-up of the prefix, made once before it is copied into the slots: windows left
+# unmanaged so that dialogs open and close without waiting for a window manager. Only for the
+# test prefix.
 wine_env_for_tests() {
-  wineserver -p
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+  wineserver -w
+}
+
+# Starts N test slots under the folder $1: slot i has its own Xvfb (its display, ":<n>", in
+# $1/i/display) and its own copy of the finished prefix $WINEPREFIX in $1/i/prefix, made fresh on
+# every run, with its own persistent wineserver. Writes the ctest resource
+# specification $1/resources.json with one "slot" per slot.
+wine_env_start_slots() {
+  local root=$1 n=$2 i pids=()
+  rm -rf "$root"
+  mkdir -p "$root"
+  for ((i = 0; i < n; i++)); do
+    mkdir -p "$root/$i"
+    cp -a "$WINEPREFIX" "$root/$i/prefix" &
+    pids+=($!)
+  done
+  for p in "${pids[@]}"; do wait "$p"; done
+  pids=()
+  local spec='{"version": {"major": 1, "minor": 0}, "local": [{"slot": ['
+  for ((i = 0; i < n; i++)); do
+    _wine_env_xvfb
+    echo "$_xvfb_display" >"$root/$i/display"
+    _slot_prefixes+=("$root/$i/prefix")
+    DISPLAY=$_xvfb_display WINEPREFIX="$root/$i/prefix" wineserver -p
+    # Wine's background processes start with the first program; started here, they do not hold
+    # a test's output open after it ends. They take the slot's display (the clipboard's owner
+    # among them).
+    DISPLAY=$_xvfb_display WINEPREFIX="$root/$i/prefix" wine reg query 'HKCU\Software\Wine' </dev/null >/dev/null 2>&1 &
+    pids+=($!)
+    if [ "$i" -gt 0 ]; then spec+=', '; fi
+    spec+="{\"id\": \"$i\", \"slots\": 1}"
+  done
+  for p in "${pids[@]}"; do wait "$p" || true; done
+  echo "$spec]}]}" >"$root/resources.json"
 }
 
 wine_env_stop() {
+  local p
+  for p in "${_slot_prefixes[@]}"; do WINEPREFIX="$p" wineserver -k >/dev/null 2>&1 || true; done
   wineserver -k >/dev/null 2>&1 || true
-  if [ -n "$_xvfb_pid" ]; then kill "$_xvfb_pid" 2>/dev/null || true; wait "$_xvfb_pid" 2>/dev/null || true; fi
+  for p in "${_xvfb_pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
 }

@@ -12,14 +12,37 @@ constexpr int kTextGap = 6;      // between the image column and the text
 constexpr int kAccelGap = 24;    // between the text and the accelerator text
 constexpr int kRightMargin = 10;
 
-// The font the system draws menus with; the caller deletes it.
-HFONT CreateMenuFont() {
-    NONCLIENTMETRICSA ncm;
-    ZeroMemory(&ncm, sizeof ncm);
-    ncm.cbSize = sizeof ncm;
-    if (::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0))
-        return ::CreateFontIndirectA(&ncm.lfMenuFont);
-    return (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
+// The font the system draws menus with, made on first use and kept until the system's
+// settings change; the stock GUI font (never deleted) when the metrics cannot be read.
+class CMenuFont {
+public:
+    ~CMenuFont() { Release(); }
+    HFONT Get() {
+        if (!m_hFont) {
+            NONCLIENTMETRICSA ncm;
+            ZeroMemory(&ncm, sizeof ncm);
+            ncm.cbSize = sizeof ncm;
+            if (::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0))
+                m_hFont = ::CreateFontIndirectA(&ncm.lfMenuFont);
+            m_bOwned = m_hFont != nullptr;
+            if (!m_hFont) m_hFont = (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
+        }
+        return m_hFont;
+    }
+    void Release() {
+        if (m_bOwned) ::DeleteObject(m_hFont);
+        m_hFont = nullptr;
+        m_bOwned = false;
+    }
+
+private:
+    HFONT m_hFont = nullptr;
+    bool m_bOwned = false;
+};
+
+CMenuFont& TheMenuFont() {
+    static CMenuFont font;
+    return font;
 }
 
 // The text of an item split at its tab into label and accelerator text.
@@ -93,19 +116,19 @@ void COXBitmapMenu::Prepare(HMENU hMenu, COXBitmapMenuOrganizer& organizer) {
     }
 }
 
+HFONT COXBitmapMenu::GetMenuFont() { return TheMenuFont().Get(); }
+
 void COXBitmapMenu::MeasureItem(LPMEASUREITEMSTRUCT lpMIS, const COXBitmapMenuItem& item) {
     CString label, accel;
     SplitText(item.strText, label, accel);
     HDC dc = ::GetDC(nullptr);
-    HFONT font = CreateMenuFont();
-    HGDIOBJ old = ::SelectObject(dc, font);
+    HGDIOBJ old = ::SelectObject(dc, GetMenuFont());
     RECT labelRect = {0, 0, 0, 0}, accelRect = {0, 0, 0, 0};
     ::DrawTextA(dc, label, label.GetLength(), &labelRect, DT_SINGLELINE | DT_CALCRECT);
     if (!accel.IsEmpty()) ::DrawTextA(dc, accel, accel.GetLength(), &accelRect, DT_SINGLELINE | DT_CALCRECT);
     TEXTMETRICA tm;
     ::GetTextMetricsA(dc, &tm);
     ::SelectObject(dc, old);
-    ::DeleteObject(font);
     ::ReleaseDC(nullptr, dc);
     int width = 2 * kImageMargin + kImageSize + kTextGap + labelRect.right + kRightMargin;
     if (!accel.IsEmpty()) width += kAccelGap + accelRect.right;
@@ -154,8 +177,7 @@ void COXBitmapMenu::DrawItem(LPDRAWITEMSTRUCT lpDIS, const COXBitmapMenuItem& it
 
     CString label, accel;
     SplitText(item.strText, label, accel);
-    HFONT font = CreateMenuFont();
-    HGDIOBJ oldFont = ::SelectObject(dc, font);
+    HGDIOBJ oldFont = ::SelectObject(dc, GetMenuFont());
     ::SetBkMode(dc, TRANSPARENT);
     RECT text = rc;
     text.left = cell.right + kImageMargin + kTextGap;
@@ -176,7 +198,6 @@ void COXBitmapMenu::DrawItem(LPDRAWITEMSTRUCT lpDIS, const COXBitmapMenuItem& it
         drawTexts(::GetSysColor(grayed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT), 0);
     }
     ::SelectObject(dc, oldFont);
-    ::DeleteObject(font);
 }
 
 int COXBitmapMenu::FindMnemonic(HMENU hMenu, char ch, COXBitmapMenuOrganizer& organizer) {
@@ -330,6 +351,10 @@ LRESULT COXBitmapMenuOrganizer::WindowProc(UINT message, WPARAM wParam, LPARAM l
             }
         break;
     }
+    case WM_SETTINGCHANGE:
+        // The menu font may have changed with the settings: made anew at the next use.
+        TheMenuFont().Release();
+        break;
     case WM_MENUCHAR:
         if (!(HIWORD(wParam) & MF_SYSMENU) && lParam) {
             const int pos = COXBitmapMenu::FindMnemonic((HMENU)lParam, (char)LOWORD(wParam), *this);
@@ -363,7 +388,10 @@ LRESULT CALLBACK COXBitmapMenuOrganizer::HookProc(HWND hWnd, UINT message, WPARA
     if (!organizer) return ::CallWindowProcA(oldProc, hWnd, message, wParam, lParam);
     try {
         return organizer->WindowProc(message, wParam, lParam);
+    } catch (CException* e) {
+        AfxReportWndProcException(e);
+        e->Delete();
     } catch (...) {
-        return ::CallWindowProcA(oldProc, hWnd, message, wParam, lParam);
     }
+    return ::CallWindowProcA(oldProc, hWnd, message, wParam, lParam);
 }

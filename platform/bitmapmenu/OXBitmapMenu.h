@@ -30,6 +30,9 @@ public:
     // Turns the command items of hMenu owner-drawn; items whose text changed since the last
     // time get it anew.
     static void Prepare(HMENU hMenu, class COXBitmapMenuOrganizer& organizer);
+    // The font items are measured and drawn with: the system's menu font, kept until the
+    // system's settings change (WM_SETTINGCHANGE to an attached frame).
+    static HFONT GetMenuFont();
     static void MeasureItem(LPMEASUREITEMSTRUCT lpMIS, const COXBitmapMenuItem& item);
     static void DrawItem(LPDRAWITEMSTRUCT lpDIS, const COXBitmapMenuItem& item, HIMAGELIST images);
     // The position of the item whose mnemonic is ch, or -1.

@@ -21,6 +21,9 @@ protected:
         // A fresh prefix fails the start-up association check; scenarios of that check delete
         // the value again.
         ASSERT_TRUE(SetSetting("General", "CheckAssociation", 0));
+        // An editor that a scenario ends by force leaves recovery copies, which the next start
+        // would offer; the scenarios of the recovery copies delete the value again.
+        ASSERT_TRUE(SetSetting("Save", "Recovery", 0));
     }
 
     // The editor's program: the built verbix.exe unless a scenario runs a copy (set

@@ -1,4 +1,4 @@
-// The resources of the shipped small programs (Parts 10.1, 11.1), read from the built files:
+// The resources of the shipped small programs (the launcher and the preloader), read from the built files:
 // string texts exactly as the program shows them and the icon groups.
 #include <windows.h>
 

@@ -53,9 +53,10 @@ OptionEffect W(const char* section, const char* name, int value) {
 }
 OptionEffect A(OptionEffect::Kind kind, int value = 0) { return OptionEffect{kind, "", "", value}; }
 
-// The three Save values that every OK writes, with the values given.
-std::vector<OptionEffect> SaveWrites(int minutes = 5, int autoSave = 0, int backup = 0) {
-    return {W("Save", "AutoSaveTime", minutes), W("Save", "AutoSave", autoSave), W("Save", "CreateBackup", backup)};
+// The four Save values that every OK writes, with the values given.
+std::vector<OptionEffect> SaveWrites(int minutes = 5, int autoSave = 0, int backup = 0, int recovery = 1) {
+    return {W("Save", "AutoSaveTime", minutes), W("Save", "AutoSave", autoSave),
+            W("Save", "CreateBackup", backup), W("Save", "Recovery", recovery)};
 }
 
 std::vector<OptionEffect> Concat(std::vector<OptionEffect> a, const std::vector<OptionEffect>& b) {
@@ -89,6 +90,7 @@ TEST(OptionsPlan, EachChangeInItsOrder) {
     page.autoSave = true;
     page.autoSaveMinutes = 12;
     page.createBackup = true;
+    page.recovery = false;
     page.fullCaption = true;
     page.onlyFilename = true;
     page.titlePrefix = false;
@@ -111,7 +113,7 @@ TEST(OptionsPlan, EachChangeInItsOrder) {
         W("General", "StartWithEmpty", 0),
         A(OptionEffect::SetPreload, 1),
     };
-    expected = Concat(expected, SaveWrites(12, 1, 1));
+    expected = Concat(expected, SaveWrites(12, 1, 1, 0));
     expected = Concat(expected, {
         W("General", "FullCaption", 1),
         W("General", "OnlyFilename", 1),

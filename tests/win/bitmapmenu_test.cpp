@@ -189,3 +189,15 @@ TEST_F(BitmapMenu, DetachAndDestroyGiveTheProcedureBack) {
 }
 
 }  // namespace
+
+// The menu font is made once and kept from one use to the next; a change of the system's
+// settings lets it go, and the next use makes it anew.
+TEST_F(BitmapMenu, MenuFontKeptUntilTheSettingsChange) {
+    ASSERT_TRUE(frame->m_organizer.AttachFrameWnd(frame));
+    HFONT font = COXBitmapMenu::GetMenuFont();
+    ASSERT_EQ(::GetObjectType(font), (DWORD)OBJ_FONT);
+    EXPECT_EQ(COXBitmapMenu::GetMenuFont(), font);
+    ::SendMessageA(frame->m_hWnd, WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    EXPECT_EQ(::GetObjectType(font), 0u);   // deleted
+    EXPECT_EQ(::GetObjectType(COXBitmapMenu::GetMenuFont()), (DWORD)OBJ_FONT);
+}

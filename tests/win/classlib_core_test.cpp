@@ -1,9 +1,12 @@
 // The base classes: CString, the pointer list, files and their status, the command line,
-// string formatting and run-time classes.
+// string formatting, run-time classes, and the file members an internet file does not support.
 #include "classlib.h"
 #include <gtest/gtest.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 CString TempFile(LPCSTR name) {
@@ -238,4 +241,40 @@ TEST(TimeTest, OleDateFormatsTheCurrentTime) {
     CTime t(2001, 2, 3, 4, 5, 6);
     EXPECT_EQ(t.Format("%Y-%m-%d %H:%M:%S"), "2001-02-03 04:05:06");
     EXPECT_EQ((t + CTimeSpan(0, 0, 0, 60)).GetMinute(), 6);
+}
+
+// An internet file reads through its internet handle only; every file member it cannot carry
+// out throws "not supported" instead of working on the unused file handle of its base.
+TEST(InternetFileTest, FileMembersOtherThanReadingAreNotSupported) {
+    CInternetFile file(nullptr, nullptr, "http://localhost/", 7);
+    char buf[8];
+    EXPECT_EQ(file.Read(buf, sizeof buf), 0u);   // no handle: nothing to read
+    CString line;
+    const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+        {"Open", [&] { file.Open("x", CFile::modeRead); }},
+        {"Seek", [&] { file.Seek(0, CFile::begin); }},
+        {"GetPosition", [&] { file.GetPosition(); }},
+        {"GetLength", [&] { file.GetLength(); }},
+        {"SetLength", [&] { file.SetLength(0); }},
+        {"Flush", [&] { file.Flush(); }},
+        {"LockRange", [&] { file.LockRange(0, 1); }},
+        {"UnlockRange", [&] { file.UnlockRange(0, 1); }},
+        {"WriteString", [&] { file.WriteString("x"); }},
+        {"ReadString", [&] { file.ReadString(line); }},
+        {"ReadString into a buffer", [&] { file.ReadString(buf, sizeof buf); }},
+    };
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call.first);
+        DWORD error = 0;
+        DWORD_PTR context = 0;
+        try {
+            call.second();
+        } catch (CInternetException* e) {
+            error = e->m_dwError;
+            context = e->m_dwContext;
+            e->Delete();
+        }
+        EXPECT_EQ(error, (DWORD)ERROR_NOT_SUPPORTED);
+        EXPECT_EQ(context, (DWORD_PTR)7);
+    }
 }

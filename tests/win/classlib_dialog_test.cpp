@@ -1,5 +1,6 @@
 // CDialog in the library's modal loop with dialog data exchange: values in and out, the
-// standard messages of failed checks (the dialog stays open), idle updates of controls.
+// standard messages of failed checks (the dialog stays open), idle updates of controls, and
+// the report of an exception that leaves the initialisation.
 #include "classlib.h"
 #include <gtest/gtest.h>
 #include <functional>
@@ -186,6 +187,42 @@ TEST_F(Dialogs, FailedChecksKeepTheDialogOpen) {
         EXPECT_TRUE(focusOnEdit) << c.text;
         ASSERT_EQ(theApp.prompts.size(), 1u) << c.text;
         EXPECT_EQ(theApp.prompts[0], c.message);
+    }
+}
+
+// Throws from OnInitDialog with the wait cursor on: a file error, or a user abort.
+class CThrowingDialog : public CTestDialog {
+public:
+    explicit CThrowingDialog(bool bUserAbort) : m_bUserAbort(bUserAbort) {}
+    BOOL OnInitDialog() override {
+        theApp.BeginWaitCursor();
+        if (m_bUserAbort) AfxThrowUserException();
+        AfxThrowFileException(CFileException::fileNotFound, -1, "x.txt");
+    }
+    bool m_bUserAbort;
+};
+
+// An exception that leaves OnInitDialog is reported as one that leaves a message handler:
+// the wait cursor ends and the user reads what failed (a user abort tells nothing more);
+// the dialog stays up until it is closed.
+TEST_F(Dialogs, ExceptionsOfTheInitialisationAreReported) {
+    struct Case {
+        bool userAbort;
+        std::vector<CString> prompts;
+    } cases[] = {{false, {"x.txt was not found."}}, {true, {}}};
+    for (const Case& c : cases) {
+        theApp.prompts.clear();
+        CThrowingDialog dlg(c.userAbort);
+        dlg.InitModalIndirect(tmpl.Get());
+        bool shown = false;
+        dlg.script = {[&](CTestDialog& d) {
+            shown = d.IsWindowVisible() != FALSE;
+            Press(d, IDCANCEL);
+        }};
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL) << c.userAbort;
+        EXPECT_TRUE(shown) << c.userAbort;
+        EXPECT_EQ(theApp.m_nWaitCursorCount, 0) << c.userAbort;
+        EXPECT_EQ(theApp.prompts, c.prompts) << c.userAbort;
     }
 }
 

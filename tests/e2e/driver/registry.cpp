@@ -120,10 +120,15 @@ bool RegDeleteTreeAt(HKEY root, const std::string& key) {
 }
 
 bool ResetUserProfile() {
-    // The spelling engine's user word lists live in the application data folder.
+    // The spelling engine's user word lists and the editor's recovery copies live in the
+    // application data folder.
     char appData[MAX_PATH];
     DWORD n = GetEnvironmentVariableA("APPDATA", appData, MAX_PATH);
-    if (n > 0 && n < MAX_PATH) DeleteTree(JoinPath(appData, "Marrowby\\Spelling"));
+    if (n > 0 && n < MAX_PATH) {
+        DeleteTree(JoinPath(appData, "Marrowby\\Spelling"));
+        const std::string recovery = JoinPath(appData, "Marrowby\\Verbix\\Recovery");
+        DeleteTree(recovery);
+    }
     return RegDeleteTreeAt(HKEY_CURRENT_USER, kMarrowbyKey);
 }
 
