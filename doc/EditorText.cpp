@@ -179,6 +179,13 @@ std::u16string SelectedText(HWND control) {
 }
 
 void ReplaceSelection(HWND control, const std::u16string& text) {
+    // EM_SETTEXTEX takes a text that begins as rich text does for rich text: such a text goes
+    // in as its first character (ASCII, through EM_REPLACESEL) and then the rest.
+    if (text.compare(0, 5, u"{\\rtf") == 0 || text.compare(0, 6, u"{\\urtf") == 0) {
+        ::SendMessageA(control, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("{"));
+        ReplaceSelection(control, text.substr(1));
+        return;
+    }
     SETTEXTEX how = {ST_SELECTION | ST_KEEPUNDO, 1200};
     const std::u16string zeroEnded = text + u'\0';
     ::SendMessageA(control, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how),

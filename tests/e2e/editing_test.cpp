@@ -260,6 +260,11 @@ TEST_F(Editing, UnicodeTextKeepsItsCharacters) {
     Select(3, 3);
     Command(kDeleteLine);
     EXPECT_EQ(saved(), "second\r\n");
+    // Text that begins like rich text is pasted as the text it is.
+    ASSERT_TRUE(PutClipboardUnicode(L"{\\rtf1 \\b \u4E2D}"));
+    Select(0, 0);
+    Command(kPaste);
+    EXPECT_EQ(saved(), "{\\rtf1 \\b \xE4\xB8\xAD}second\r\n");
 }
 
 // Toggle case swaps only ASCII letters, keeps the range selected, and one Undo restores it,
