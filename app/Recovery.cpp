@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/Profile.h"
+#include "doc/EditorText.h"
+#include "doc/TextEncoding.h"
 #include "app/RecoveryLogic.h"
 #include "app/VerbixApp.h"
 #include "doc/VerbixDoc.h"
@@ -328,11 +330,24 @@ DWORD CALLBACK StreamInFromString(DWORD_PTR cookie, LPBYTE buffer, LONG count, L
 }
 
 // The one place where a copy records the document's character set, by name.
-std::string EncodingOf(const CVerbixDoc& doc) { return doc.m_bOEM ? "OEM" : "ANSI"; }
+std::string EncodingOf(const CVerbixDoc& doc) {
+    return verbix::EncodingName(doc.m_nEncoding, doc.m_bOEM != FALSE);
+}
 
 // The one place where a recovered document takes its character set back.
 void ApplyEncoding(CVerbixDoc& doc, const Record& record) {
     doc.m_bOEM = record.encoding == "OEM" || (record.encoding.empty() && record.oem);
+    doc.m_nEncoding = verbix::kEncodingANSI;
+    for (int e = 0; e < verbix::kEncodingCount; ++e)
+        if (record.encoding == verbix::EncodingName(e, false)) doc.m_nEncoding = e;
+}
+
+// Whether a copy's text is UTF-16: the document is Unicode and its control streams UTF-16.
+bool CopyIsUnicode(const std::string& encoding, HWND edit) {
+    bool unicode = false;
+    for (int e = verbix::kEncodingUTF8; e < verbix::kEncodingCount; ++e)
+        unicode = unicode || encoding == verbix::EncodingName(e, false);
+    return unicode && verbix::ControlTakesUnicode(edit);
 }
 
 // The document's text and state, taken on this thread.
@@ -356,7 +371,8 @@ bool TakeCopy(CVerbixDoc* doc, Record& r) {
     EDITSTREAM es = {};
     es.dwCookie = reinterpret_cast<DWORD_PTR>(&r.text);
     es.pfnCallback = StreamOutToString;
-    ::SendMessageA(edit, EM_STREAMOUT, SF_TEXT, reinterpret_cast<LPARAM>(&es));
+    const int format = CopyIsUnicode(r.encoding, edit) ? (SF_TEXT | SF_UNICODE) : SF_TEXT;
+    ::SendMessageA(edit, EM_STREAMOUT, format, reinterpret_cast<LPARAM>(&es));
     return es.dwError == 0;
 }
 
@@ -490,8 +506,11 @@ bool Restore(const Found& f, CDocument* target, BOOL mdi) {
     EDITSTREAM es = {};
     es.dwCookie = reinterpret_cast<DWORD_PTR>(&src);
     es.pfnCallback = StreamInFromString;
-    ::SendMessageA(edit, EM_STREAMIN, SF_TEXT, reinterpret_cast<LPARAM>(&es));
-    if (static_cast<std::size_t>(::SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0)) < r.text.size()) {
+    const bool unicode = CopyIsUnicode(r.encoding, edit);
+    ::SendMessageA(edit, EM_STREAMIN, unicode ? (SF_TEXT | SF_UNICODE) : SF_TEXT, reinterpret_cast<LPARAM>(&es));
+    const std::size_t held = unicode ? static_cast<std::size_t>(verbix::ControlTextLength(edit, true))
+                                     : static_cast<std::size_t>(::SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0));
+    if (held < (unicode ? r.text.size() / 2 : r.text.size())) {
         CVerbixDoc::ReportTextTooLarge(name, r.text.size());
         if (mdi) {
             doc->SetModifiedFlag(FALSE);

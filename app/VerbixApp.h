@@ -117,6 +117,7 @@ public:
     int m_nSpeechVolume = 0, m_nSpeechSpeaker = 0, m_nSpeechRate = 0, m_nSpeechPitch = 0,
         m_nSpeechPause = 0;
     int m_nFileFormat = 0;
+    int m_nFileEncoding = 0;  // encoding of the save in progress (verbix::TextEncoding)
     BOOL m_bOEMTranslation = FALSE;
     BOOL m_bUseMDI = FALSE;
     HCURSOR m_hcurScrollDown = nullptr, m_hcurScrollUp = nullptr, m_hcurScrollAll = nullptr,

@@ -12,6 +12,14 @@ bool ControlCanHold(std::uint64_t textBytes, std::uint64_t availVirtual) {
     return textBytes <= LargestLoadableText(availVirtual);
 }
 
+bool ControlCanHoldMeasured(std::uint64_t textBytes, std::uint64_t availVirtual,
+                            std::uint64_t measuredBytesPerTextByte) {
+    if (measuredBytesPerTextByte == 0 || measuredBytesPerTextByte >= kControlBytesPerTextByte)
+        return ControlCanHold(textBytes, availVirtual);
+    const std::uint64_t perByte = measuredBytesPerTextByte + measuredBytesPerTextByte / 4 + 1;
+    return textBytes <= availVirtual / kControlShareDivisor / perByte;
+}
+
 std::string FormatFileSize(std::uint64_t bytes) {
     char text[32];
     const std::uint64_t kb = 1024, mb = kb * 1024, gb = mb * 1024;

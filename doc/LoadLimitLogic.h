@@ -21,6 +21,16 @@ constexpr std::uint64_t kControlShareDivisor = 2;
 // control of a process with availVirtual bytes of free address space.
 bool ControlCanHold(std::uint64_t textBytes, std::uint64_t availVirtual);
 
+// The decision once the control in use has been measured (bytes of address space a byte of
+// text took, 0 when the measurement showed nothing): a quarter and a byte more than measured
+// for the editor's own copies, never more than the first estimate allows when the measured
+// figure is not below it. A failed measurement keeps the first estimate's refusal.
+bool ControlCanHoldMeasured(std::uint64_t textBytes, std::uint64_t availVirtual,
+                            std::uint64_t measuredBytesPerTextByte);
+
+// Bytes of text streamed into a hidden control to measure it.
+constexpr std::uint64_t kMeasureSampleBytes = 256 * 1024;
+
 // The largest text ControlCanHold accepts for that free address space.
 std::uint64_t LargestLoadableText(std::uint64_t availVirtual);
 

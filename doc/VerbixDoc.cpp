@@ -2,11 +2,13 @@
 
 #include "app/Recovery.h"
 #include "app/VerbixApp.h"
+#include "doc/EditorText.h"
 #include "doc/LineEndLogic.h"
 #include "doc/LoadLimitLogic.h"
 #include "doc/MemMapFile.h"
 #include "doc/SafeFileWriter.h"
 #include "doc/SavePathLogic.h"
+#include "doc/TextEncoding.h"
 #include "doc/TempFiles.h"
 #include "resource.h"
 
@@ -37,22 +39,6 @@ void BuildCharSetTable(unsigned char (&table)[256], bool oemToAnsi) {
     }
 }
 
-// Free address space of this process (GlobalMemoryStatusEx where the system has it).
-ULONGLONG AvailableAddressSpace() {
-    typedef BOOL(WINAPI * PFN_STATUSEX)(LPMEMORYSTATUSEX);
-    HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
-    auto statusEx = kernel ? reinterpret_cast<PFN_STATUSEX>(reinterpret_cast<void*>(
-                                 ::GetProcAddress(kernel, "GlobalMemoryStatusEx")))
-                           : nullptr;
-    MEMORYSTATUSEX ex = {};
-    ex.dwLength = sizeof ex;
-    if (statusEx && statusEx(&ex)) return ex.ullAvailVirtual;
-    MEMORYSTATUS old = {};
-    old.dwLength = sizeof old;
-    ::GlobalMemoryStatus(&old);
-    return old.dwAvailVirtual;
-}
-
 // The size of a file in bytes, 0 when it cannot be read.
 ULONGLONG FileSizeOf(LPCSTR path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
@@ -67,12 +53,24 @@ void ReportTooLarge(const CString& path, ULONGLONG textBytes) {
     AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 
+// Tells the user about a stream that stopped short of the text for another reason than size.
+void ReportReadShort(const CString& path) {
+    CString message;
+    AfxFormatString1(message, IDS_FILE_READ_SHORT, path);
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+}
+
+// UTF-16 text as the bytes written to the temporary file and streamed (little-endian units).
+void WriteUnits(CFile& out, const std::u16string& text) {
+    if (!text.empty()) out.Write(text.data(), static_cast<UINT>(2 * text.size()));
+}
+
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CVerbixDoc, CRichEditDoc)
 
 BOOL CVerbixDoc::ControlCanHoldText(ULONGLONG textBytes) {
-    return verbix::ControlCanHold(textBytes, AvailableAddressSpace());
+    return verbix::ControlCanHold(textBytes, verbix::AvailableAddressSpace());
 }
 
 void CVerbixDoc::ReportTextTooLarge(const CString& name, ULONGLONG textBytes) {
@@ -124,7 +122,8 @@ CVerbixDoc::CVerbixDoc()
       m_nSaveFormat(verbix::kFormatPC),
       m_nFormat(verbix::kFormatPC),
       m_bLogStamp(FALSE),
-      m_bOEM(FALSE) {}
+      m_bOEM(FALSE),
+      m_nEncoding(verbix::kEncodingANSI) {}
 
 // A closed document keeps no recovery copy, whatever the user answered about its changes.
 CVerbixDoc::~CVerbixDoc() { verbix::recovery::Forget(this); }
@@ -153,6 +152,7 @@ void CVerbixDoc::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU) {
 // A new document is saved without OEM translation until a Save As chooses otherwise.
 BOOL CVerbixDoc::OnNewDocument() {
     m_bOEM = FALSE;
+    m_nEncoding = verbix::kEncodingANSI;
     return CRichEditDoc::OnNewDocument();
 }
 
@@ -203,6 +203,10 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     CString source = m_strTempPath;
     const BOOL oem = App()->m_bOEMTranslation;
     m_bOEMLossy = FALSE;
+    m_bUnicodeHidden = FALSE;
+    m_bUnicode = FALSE;
+    m_nLoadEncoding = verbix::kEncodingANSI;
+    m_nLoadUnits = 0;
     ULONGLONG textBytes = 0;
     s_bLastLoadTooLarge = FALSE;
     if (m_fileStatus.m_size != 0) {
@@ -211,26 +215,46 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     } else {
         source = path;  // nothing to convert: the framework reads the file itself
     }
-    if (ok && !verbix::ControlCanHold(textBytes, AvailableAddressSpace())) {
+    // A UTF-16 stream counts units, an ANSI one bytes: the control's length is read in the
+    // same units as what was streamed in.
+    if (m_bUnicode) textBytes = m_nLoadUnits;
+    // The first estimate is Wine's control; a text it refuses is decided on the control in
+    // use, measured once per process.
+    const ULONGLONG avail = verbix::AvailableAddressSpace();
+    if (ok && !verbix::ControlCanHold(textBytes, avail) &&
+        !verbix::ControlCanHoldMeasured(textBytes, avail, verbix::MeasuredControlBytesPerTextByte(EditorWindow()))) {
         ReportTooLarge(path, textBytes);
         s_bLastLoadTooLarge = TRUE;
         ok = FALSE;
     }
     if (ok) {
         ok = CRichEditDoc::OnOpenDocument(source);
-        if (ok && static_cast<ULONGLONG>(EditorTextLength()) < textBytes) {
-            ReportTooLarge(path, textBytes);
-            s_bLastLoadTooLarge = TRUE;
+        const ULONGLONG held = ok ? verbix::ControlTextLength(EditorWindow(), m_bUnicode != FALSE) : 0;
+        if (ok && held < textBytes) {
+            // Too large when what the control could not take would not fit into what is left.
+            if (!verbix::ControlCanHold(textBytes - held, verbix::AvailableAddressSpace())) {
+                ReportTooLarge(path, textBytes);
+                s_bLastLoadTooLarge = TRUE;
+            } else {
+                ReportReadShort(path);
+            }
             DeleteContents();
             SetModifiedFlag(TRUE);  // what was shown before is gone: not to be taken for it
             ok = FALSE;
         }
     }
+    m_bUnicode = FALSE;
     verbix::DeleteTempFile(m_strTempPath);
     if (ok) {
         SetPathName(path, FALSE);
         SetModifiedFlag(m_bLogStamp);
         m_bOEM = oem;
+        m_nEncoding = m_nLoadEncoding;
+        if (m_bUnicodeHidden) {
+            CString msg;
+            AfxFormatString1(msg, IDS_UNICODE_NOT_SHOWN, path);
+            AfxMessageBox(msg, MB_ICONEXCLAMATION);
+        }
         if (m_bOEMLossy) {
             CString msg;
             AfxFormatString1(msg, IDS_OEM_NOT_REVERSIBLE, path);
@@ -259,13 +283,26 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     m_nSaveFormat = App()->m_nFileFormat;
     // Within DoSave the application's flag is the document's or the Save As dialog's choice.
     const BOOL oem = m_bInDoSave ? App()->m_bOEMTranslation : m_bOEM;
+    // OEM translation writes ANSI text through the OEM table: it and a Unicode form exclude
+    // each other. The text streams out as UTF-16 when the document or the target is Unicode.
+    m_nSaveEncoding = oem ? verbix::kEncodingANSI : m_bInDoSave ? App()->m_nFileEncoding : m_nEncoding;
+    m_bUnicode = verbix::ControlTakesUnicode(EditorWindow()) &&
+                 (verbix::IsUnicodeEncoding(m_nSaveEncoding) || verbix::IsUnicodeEncoding(m_nEncoding));
     BOOL ok = MakeTempFile(m_strTempPath);
     if (ok) {
         m_bWritingTemp = TRUE;
         ok = CRichEditDoc::OnSaveDocument(m_strTempPath);
         m_bWritingTemp = FALSE;
     }
+    m_bSaveDeclined = FALSE;
     ok = ok && ConvertFromEditorText(path, oem);
+    m_bUnicode = FALSE;
+    if (!ok && m_bSaveDeclined) {
+        // No to the question about lost characters: nothing written, nothing else to say.
+        m_fileStatus = statusBefore;
+        verbix::DeleteTempFile(m_strTempPath);
+        return FALSE;
+    }
     if (!ok) {
         m_fileStatus = statusBefore;
         verbix::DeleteTempFile(m_strTempPath);
@@ -278,6 +315,7 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     CFile::GetStatus(path, m_fileStatus);
     RecordFileStamp(path);
     m_bOEM = oem;
+    m_nEncoding = m_nSaveEncoding;
     if (App()->m_bCreateBackup) {
         const CString backup(verbix::BackupPathOf(path.GetString()));
         if (!::CopyFileA(path, backup, FALSE)) {
@@ -327,6 +365,7 @@ BOOL CVerbixDoc::DoSave(LPCSTR lpszPathName, BOOL bReplace) {
     const BOOL pending = app->m_bOEMTranslation;
     app->m_nFileFormat = m_nFormat;
     app->m_bOEMTranslation = m_bOEM;
+    app->m_nFileEncoding = m_nEncoding;
     m_bInDoSave = TRUE;
     BOOL ok = CRichEditDoc::DoSave(lpszPathName, bReplace);
     m_bInDoSave = FALSE;
@@ -368,7 +407,35 @@ BOOL CVerbixDoc::ConvertToEditorText(LPCSTR path, BOOL oem) {
                                      CFile::shareDenyWrite | CFile::typeBinary))
         return FALSE;
     const auto* data = static_cast<const unsigned char*>(map.Open());
-    const DWORD n = map.m_dwLength;
+    DWORD n = map.m_dwLength;
+    // Without OEM translation the file's encoding is detected. Unicode text is streamed in as
+    // UTF-16 where the control takes it, and as ANSI where every character has a form there;
+    // otherwise the file loads as bytes, as an ANSI file does.
+    std::string ansi;
+    if (!oem) {
+        std::u16string text;
+        int encoding = verbix::DetectAndDecode(data, n, text);
+        const bool unicodeControl = verbix::ControlTakesUnicode(EditorWindow());
+        bool asUnicode = false;
+        if (encoding != verbix::kEncodingANSI) {
+            if (unicodeControl) {
+                asUnicode = true;
+            } else if (verbix::ToAnsiExactly(text, ansi)) {
+                data = reinterpret_cast<const unsigned char*>(ansi.data());
+                n = static_cast<DWORD>(ansi.size());
+            } else {
+                m_bUnicodeHidden = TRUE;
+                encoding = verbix::kEncodingANSI;
+            }
+        } else if (unicodeControl && verbix::StartsWithBom(data, n) &&
+                   verbix::FromAnsiExactly(data, n, text)) {
+            // ANSI bytes that begin like a byte order mark: given them as ANSI, the control
+            // would drop the mark's characters, so they go in as UTF-16.
+            asUnicode = true;
+        }
+        m_nLoadEncoding = encoding;
+        if (asUnicode) return WriteUnicodeEditorText(out, text) ? TRUE : FALSE;
+    }
     unsigned char table[256];
     if (oem) {
         BuildCharSetTable(table, true);
@@ -403,11 +470,37 @@ BOOL CVerbixDoc::ConvertToEditorText(LPCSTR path, BOOL oem) {
     return TRUE;
 }
 
+// The UTF-16 text in CR LF lines into the temporary file, with a time stamp at the end of a
+// ".LOG" text; m_bUnicode then streams it in as UTF-16.
+bool CVerbixDoc::WriteUnicodeEditorText(CFile& out, const std::u16string& text) {
+    try {
+        int format = verbix::kFormatPC;
+        std::u16string lines = verbix::ToEditorLines(text.data(), text.size(), &format);
+        if (format != verbix::kFormatPC) m_nFormat = format;
+        m_bLogStamp = verbix::HasLogPrefix(text.data(), text.size());
+        if (m_bLogStamp) {
+            const CString stamp = COleDateTime::GetCurrentTime().Format(0, LANG_USER_DEFAULT);
+            lines += u"\r\n";
+            lines += verbix::FromAnsi(reinterpret_cast<const unsigned char*>(stamp.GetString()),
+                                      static_cast<std::size_t>(stamp.GetLength()));
+        }
+        WriteUnits(out, lines);
+        out.Close();
+        m_nLoadUnits = lines.size();
+        m_bUnicode = TRUE;
+    } catch (CException* e) {
+        e->Delete();
+        out.Abort();
+        return false;
+    }
+    return true;
+}
+
 // Saving conversion: the temporary editor text, converted in blocks, into a new file beside
-// the target that replaces it only when complete. A write failure brings message 1035.
+// the target that replaces it only when complete. A write failure brings message 1035. Text
+// for or from a Unicode encoding is converted whole first; a text the target encoding cannot
+// hold asks before anything is written, and No writes nothing.
 BOOL CVerbixDoc::ConvertFromEditorText(LPCSTR path, BOOL oem) {
-    CSafeFileWriter writer;
-    if (!writer.Begin(path)) return FALSE;
     CMemMapFile map;
     const unsigned char* data = nullptr;
     DWORD n = 0;
@@ -417,12 +510,40 @@ BOOL CVerbixDoc::ConvertFromEditorText(LPCSTR path, BOOL oem) {
         data = static_cast<const unsigned char*>(map.Open());
         n = map.m_dwLength;
     }
+    std::string bytes;  // the converted text, when it is not converted in blocks
+    bool whole = false;
+    if (m_bUnicode || verbix::IsUnicodeEncoding(m_nSaveEncoding)) {
+        std::u16string text;
+        if (m_bUnicode)
+            text.assign(reinterpret_cast<const char16_t*>(data), n / 2);
+        else
+            text = verbix::FromAnsi(data, n);
+        map.UnMap();
+        if (verbix::IsUnicodeEncoding(m_nSaveEncoding)) {
+            if (!verbix::CanEncodeUnicode(text.data(), text.size(), m_nSaveEncoding) &&
+                !AskEncodingLoses(m_nSaveEncoding, FALSE))
+                return FALSE;
+            const std::u16string lines = verbix::FromEditorLines(text.data(), text.size(), m_nSaveFormat);
+            bytes = verbix::EncodeFromUtf16(lines.data(), lines.size(), m_nSaveEncoding);
+            whole = true;
+        } else {
+            if (!verbix::ToAnsiExactly(text, bytes)) {
+                if (!AskEncodingLoses(m_nSaveEncoding, oem)) return FALSE;
+                bytes = verbix::ToAnsiBestFit(text);
+            }
+            data = reinterpret_cast<const unsigned char*>(bytes.data());
+            n = static_cast<DWORD>(bytes.size());
+        }
+    }
+    CSafeFileWriter writer;
+    if (!writer.Begin(path)) return FALSE;
     unsigned char table[256];
     if (oem) BuildCharSetTable(table, false);
-    BOOL ok = verbix::StreamFromEditorText(data, n, m_nSaveFormat, oem ? table : nullptr,
-                                           [&](const unsigned char* p, std::size_t len) {
-                                               return writer.Write(p, static_cast<DWORD>(len));
-                                           });
+    BOOL ok = whole ? writer.Write(bytes.data(), static_cast<DWORD>(bytes.size()))
+                    : verbix::StreamFromEditorText(data, n, m_nSaveFormat, oem ? table : nullptr,
+                                                   [&](const unsigned char* p, std::size_t len) {
+                                                       return writer.Write(p, static_cast<DWORD>(len));
+                                                   });
     map.UnMap();
     if (ok) ok = writer.Commit();
     if (!ok) {
@@ -436,6 +557,21 @@ BOOL CVerbixDoc::ConvertFromEditorText(LPCSTR path, BOOL oem) {
     }
     verbix::DeleteTempFile(m_strTempPath);
     return TRUE;
+}
+
+// Asks whether to save in an encoding that cannot hold every character of the text.
+BOOL CVerbixDoc::AskEncodingLoses(int encoding, BOOL oem) {
+    CString msg;
+    AfxFormatString1(msg, IDS_ENCODING_LOSES, verbix::EncodingName(encoding, oem != FALSE));
+    if (AfxMessageBox(msg, MB_YESNO | MB_ICONEXCLAMATION) == IDYES) return TRUE;
+    m_bSaveDeclined = TRUE;
+    return FALSE;
+}
+
+HWND CVerbixDoc::EditorWindow() const {
+    POSITION pos = GetFirstViewPosition();
+    CView* pView = pos ? GetNextView(pos) : nullptr;
+    return pView ? pView->GetSafeHwnd() : nullptr;
 }
 
 // Text length as the view reports it (the view answers for Rich Edit 2.0 itself).

@@ -3,6 +3,8 @@
 #pragma once
 #include "classlib.h"
 
+#include <string>
+
 class CVerbixDoc : public CRichEditDoc {
     DECLARE_DYNCREATE(CVerbixDoc)
 public:
@@ -72,6 +74,9 @@ public:
     BOOL m_bFailedReload = FALSE;
     // The document's own OEM translation: the one it was loaded or last saved with.
     BOOL m_bOEM;
+    // The document's encoding (verbix::TextEncoding): the one it was loaded or last saved
+    // with; ANSI for a new document. A Unicode encoding and m_bOEM exclude each other.
+    int m_nEncoding;
 
 protected:
     afx_msg void OnFileSave();
@@ -84,6 +89,12 @@ private:
     void RecordFileStamp(const CString& path);
     // The load steps between setting and clearing m_bLoading.
     BOOL LoadFile(const CString& path);
+    // Writes decoded text for a UTF-16 stream into the temporary file and closes it.
+    bool WriteUnicodeEditorText(CFile& out, const std::u16string& text);
+    // Asks whether to save anyway in an encoding that cannot hold every character.
+    BOOL AskEncodingLoses(int encoding, BOOL oem);
+    // The window of the document's view (its editing control), null without one.
+    HWND EditorWindow() const;
     // Length of the text in the document's view (WM_GETTEXTLENGTH), 0 without a view.
     LRESULT EditorTextLength() const;
 
@@ -91,6 +102,11 @@ private:
     BOOL m_bInDoSave = FALSE;  // the application's OEM flag is this document's for the save
     BOOL m_bOEMLossy = FALSE;  // the last OEM load had bytes that do not translate back
     BOOL m_bWritingTemp = FALSE;  // the framework is writing the text into m_strTempPath
+    int m_nLoadEncoding = 0;  // encoding found by the load in progress
+    int m_nSaveEncoding = 0;  // encoding of the save in progress
+    BOOL m_bSaveDeclined = FALSE;  // the user declined a save that would lose characters
+    std::size_t m_nLoadUnits = 0;  // UTF-16 units the load streams in
+    BOOL m_bUnicodeHidden = FALSE;  // the load shows a Unicode file as bytes: the control is ANSI only
     static BOOL s_bLastLoadTooLarge;
 
 };

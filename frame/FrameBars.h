@@ -18,6 +18,7 @@ struct FrameBars {
         static const UINT indicators[] = {
             ID_SEPARATOR, ID_INDICATOR_LINECOL, ID_INDICATOR_SEL, ID_INDICATOR_CHAR,
             ID_INDICATOR_OVERWRITE, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL,
+            ID_INDICATOR_ENCODING,
         };
         f.EnableDocking(CBRS_ALIGN_ANY);
         const BOOL flat = VerbixApp()->m_bFlatToolbar;

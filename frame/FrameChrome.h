@@ -10,6 +10,8 @@
 #include "classlib.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameLogic.h"
+#include "doc/TextEncoding.h"
+#include "doc/VerbixDoc.h"
 #include "frame/WindowPosition.h"
 #include "resource.h"
 #include "view/VerbixView.h"
@@ -79,6 +81,16 @@ struct FrameChrome {
         CVerbixView* view = ActiveVerbixView(&f);
         if (view && view->m_bOverwrite) text.LoadString(IDS_STATUS_OVR);
         SetPane(f, ID_INDICATOR_OVERWRITE, text);
+        pCmdUI->Enable();
+    }
+
+    // The encoding pane: the active document's encoding, blank without one.
+    static void UpdateEncodingPane(F& f, CCmdUI* pCmdUI) {
+        CString text;
+        CVerbixView* view = ActiveVerbixView(&f);
+        if (CVerbixDoc* doc = view ? view->GetDocument() : nullptr)
+            text = verbix::EncodingName(doc->m_nEncoding, doc->m_bOEM != FALSE);
+        SetPane(f, ID_INDICATOR_ENCODING, text);
         pCmdUI->Enable();
     }
 

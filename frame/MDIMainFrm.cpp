@@ -16,6 +16,7 @@ BEGIN_MESSAGE_MAP(CMDIMainFrame, CMDIFrameWnd)
     ON_WM_MENUSELECT()
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_LINECOL, OnUpdateLineCol)
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_OVERWRITE, OnUpdateOverwrite)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_ENCODING, OnUpdateEncoding)
     ON_WM_CREATE()
     ON_COMMAND(ID_TRAY_OPEN, OnTrayOpen)
     ON_WM_CLOSE()
@@ -89,6 +90,7 @@ void CMDIMainFrame::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu) {
 
 void CMDIMainFrame::OnUpdateLineCol(CCmdUI* pCmdUI) { Chrome::UpdatePositionPanes(*this, pCmdUI); }
 void CMDIMainFrame::OnUpdateOverwrite(CCmdUI* pCmdUI) { Chrome::UpdateOverwritePane(*this, pCmdUI); }
+void CMDIMainFrame::OnUpdateEncoding(CCmdUI* pCmdUI) { Chrome::UpdateEncodingPane(*this, pCmdUI); }
 
 void CMDIMainFrame::OnTrayOpen() {
     if (m_bInTray) RestoreFromTray();

@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_MENUSELECT()
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_LINECOL, OnUpdateLineCol)
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_OVERWRITE, OnUpdateOverwrite)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_ENCODING, OnUpdateEncoding)
     ON_WM_CREATE()
     ON_COMMAND(ID_TRAY_OPEN, OnTrayOpen)
     ON_WM_CLOSE()
@@ -109,6 +110,7 @@ void CMainFrame::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu) {
 
 void CMainFrame::OnUpdateLineCol(CCmdUI* pCmdUI) { Chrome::UpdatePositionPanes(*this, pCmdUI); }
 void CMainFrame::OnUpdateOverwrite(CCmdUI* pCmdUI) { Chrome::UpdateOverwritePane(*this, pCmdUI); }
+void CMainFrame::OnUpdateEncoding(CCmdUI* pCmdUI) { Chrome::UpdateEncodingPane(*this, pCmdUI); }
 
 void CMainFrame::OnTrayOpen() {
     if (m_bInTray) RestoreFromTray();

@@ -64,6 +64,7 @@ protected:
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     afx_msg void OnUpdateLineCol(CCmdUI* pCmdUI);
     afx_msg void OnUpdateOverwrite(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEncoding(CCmdUI* pCmdUI);
     afx_msg void OnTrayOpen();
     afx_msg void OnClose();
     afx_msg BOOL OnQueryEndSession();

@@ -39,12 +39,23 @@ void CFileSaveDialog::DoDataExchange(CDataExchange* pDX) {
     CFileDialog::DoDataExchange(pDX);
     DDX_CBIndex(pDX, IDC_FILE_FORMAT, m_nFormatIndex);
     DDX_Check(pDX, IDC_FILE_OEM, m_bOEM);
+    DDX_CBIndex(pDX, IDC_FILE_ENCODING, m_nEncodingIndex);
+    if (pDX->m_bSaveAndValidate && m_bOEM) m_nEncodingIndex = 0;
 }
 
-// The format names go in before the base selects entry m_nFormatIndex.
+// The format and encoding names go in before the base selects entries m_nFormatIndex and
+// m_nEncodingIndex.
 BOOL CFileSaveDialog::OnInitDialog() {
     if (CWnd* box = GetDlgItem(IDC_FILE_FORMAT)) {
         for (UINT id : {IDS_FORMAT_PC, IDS_FORMAT_UNIX, IDS_FORMAT_MAC}) {
+            CString name;
+            name.LoadString(id);
+            box->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
+        }
+    }
+    if (CWnd* box = GetDlgItem(IDC_FILE_ENCODING)) {
+        for (UINT id : {IDS_ENCODING_ANSI, IDS_ENCODING_UTF8, IDS_ENCODING_UTF8BOM, IDS_ENCODING_UTF16LE,
+                        IDS_ENCODING_UTF16BE}) {
             CString name;
             name.LoadString(id);
             box->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
@@ -100,9 +111,11 @@ BOOL CVerbixDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWOR
     CFileSaveDialog dlg(FALSE, nullptr, initial, flags, filter, nullptr);
     PrepareFileDialog(dlg, title, lFlags, IDD_FILESAVE_TEMPLATE, IDD_FILESAVE_OLD);
     dlg.m_nFormatIndex = app->m_nFileFormat;
+    dlg.m_nEncodingIndex = app->m_nFileEncoding;
     if (dlg.DoModal() != IDOK) return FALSE;
     app->m_bOEMTranslation = dlg.m_bOEM;
     app->m_nFileFormat = dlg.m_nFormatIndex;
+    app->m_nFileEncoding = dlg.m_nEncodingIndex;
     fileName = dlg.GetPathName();
     return TRUE;
 }

@@ -14,12 +14,15 @@ protected:
     BOOL OnFileNameOK() override;
 };
 
-// Save As, with the line-end format (1039: "PC", "Unix / Amiga", "Macintosh") and the OEM box.
+// Save As, with the line-end format (1039: "PC", "Unix / Amiga", "Macintosh"), the OEM box
+// and the encoding (1095, numbered as verbix::TextEncoding). OEM translation writes ANSI:
+// ticked, it makes the encoding ANSI.
 class CFileSaveDialog : public CFileDialog {
 public:
     using CFileDialog::CFileDialog;
     int m_nFormatIndex = 0;
     BOOL m_bOEM = FALSE;
+    int m_nEncodingIndex = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -262,6 +262,7 @@
 #define ID_INDICATOR_CHAR               1011
 #define ID_INDICATOR_SEL                1012
 #define ID_INDICATOR_OVERWRITE          1033
+#define ID_INDICATOR_ENCODING           1099  // the active document's encoding
 
 // ---------------------------------------------------------------------------------------------
 // Dialogs and their controls.
@@ -295,6 +296,7 @@
 #define IDD_FILESAVE_OLD        1537   // whole old-style Save As dialog
 #define IDC_FILE_OEM                1024
 #define IDC_FILE_FORMAT             1039
+#define IDC_FILE_ENCODING           1095  // Save As: the encoding
 
 #define IDD_FILETYPES           139    // Options > "File Types"
 #define IDC_FILETYPES_LIST          1021
@@ -457,6 +459,14 @@
 #define IDS_OPEN_IN_USE             1093  // another program holds the file to open
 #define IDS_OPEN_NO_DRIVE           1094  // the drive of the file to open does not exist
 #define IDS_CREATE_FAILED           1095  // Yes to create a new file, which could not be made
+#define IDS_FILE_READ_SHORT         1096  // the control took less text than the file holds
+#define IDS_UNICODE_NOT_SHOWN       1097  // an ANSI-only control cannot show a Unicode file
+#define IDS_ENCODING_LOSES          1098  // the chosen encoding cannot hold every character
+#define IDS_ENCODING_ANSI           1120  // the Save As dialog's encodings, in their order
+#define IDS_ENCODING_UTF8           1121
+#define IDS_ENCODING_UTF8BOM        1122
+#define IDS_ENCODING_UTF16LE        1123
+#define IDS_ENCODING_UTF16BE        1124
 
 // Recovery copies of unsaved work.
 #define IDS_RECOVERY_OFFER          1100

@@ -21,16 +21,24 @@ bool IsWhite(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool StartsDoubleByte(const char* text, std::size_t length, std::size_t i, IsLeadByteFn isLead) {
     return isLead != nullptr && i + 1 < length && isLead(static_cast<unsigned char>(text[i]));
 }
+// UTF-16 text has no lead bytes; only units below 0x80 are ASCII letters.
+bool StartsDoubleByte(const char16_t*, std::size_t, std::size_t, IsLeadByteFn) { return false; }
+bool IsUpper(char16_t c) { return c >= u'A' && c <= u'Z'; }
+bool IsLower(char16_t c) { return c >= u'a' && c <= u'z'; }
+char16_t ToUpper(char16_t c) { return IsLower(c) ? char16_t(c - u'a' + u'A') : c; }
+char16_t ToLower(char16_t c) { return IsUpper(c) ? char16_t(c - u'A' + u'a') : c; }
+bool IsWhite(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+unsigned char Unit(char c) { return static_cast<unsigned char>(c); }
+char16_t Unit(char16_t c) { return c; }
 
-}  // namespace
-
-void ToggleCase(char* text, std::size_t length, IsLeadByteFn isLeadByte) {
+template <class C>
+void ToggleCaseOf(C* text, std::size_t length, IsLeadByteFn isLeadByte) {
     for (std::size_t i = 0; i < length; ++i) {
         if (StartsDoubleByte(text, length, i, isLeadByte)) {
             ++i;  // the trail byte may look like an ASCII letter: leave the pair alone
             continue;
         }
-        const auto c = static_cast<unsigned char>(text[i]);
+        const auto c = Unit(text[i]);
         if (IsUpper(c)) {
             text[i] = ToLower(text[i]);
         } else if (IsLower(c)) {
@@ -39,11 +47,8 @@ void ToggleCase(char* text, std::size_t length, IsLeadByteFn isLeadByte) {
     }
 }
 
-void ToggleCase(std::string& text, IsLeadByteFn isLeadByte) {
-    ToggleCase(text.empty() ? nullptr : &text[0], text.size(), isLeadByte);
-}
-
-void Capitalize(char* text, std::size_t length, IsLeadByteFn isLeadByte) {
+template <class C>
+void CapitalizeOf(C* text, std::size_t length, IsLeadByteFn isLeadByte) {
     bool afterWhite = true;  // the first character of the selection always starts a word
     for (std::size_t i = 0; i < length; ++i) {
         if (StartsDoubleByte(text, length, i, isLeadByte)) {
@@ -51,7 +56,7 @@ void Capitalize(char* text, std::size_t length, IsLeadByteFn isLeadByte) {
             afterWhite = false;
             continue;
         }
-        const auto c = static_cast<unsigned char>(text[i]);
+        const auto c = Unit(text[i]);
         const bool white = IsWhite(c);
         if (afterWhite && !white) {
             text[i] = ToUpper(text[i]);
@@ -62,24 +67,41 @@ void Capitalize(char* text, std::size_t length, IsLeadByteFn isLeadByte) {
     }
 }
 
-void Capitalize(std::string& text, IsLeadByteFn isLeadByte) {
-    Capitalize(text.empty() ? nullptr : &text[0], text.size(), isLeadByte);
-}
-
-std::string NormalizeLineEnds(const char* text, std::size_t length) {
-    std::string out;
+template <class C>
+std::basic_string<C> NormalizeLineEndsOf(const C* text, std::size_t length) {
+    std::basic_string<C> out;
     out.reserve(length + length / 16 + 2);
     for (std::size_t i = 0; i < length; ++i) {
-        const char c = text[i];
-        if (c == kCR && (i + 1 >= length || text[i + 1] != kLF)) {
-            out += "\r\n";
-        } else if (c == kLF && (i == 0 || text[i - 1] != kCR)) {
-            out += "\r\n";
+        const C c = text[i];
+        if ((c == C(kCR) && (i + 1 >= length || text[i + 1] != C(kLF))) ||
+            (c == C(kLF) && (i == 0 || text[i - 1] != C(kCR)))) {
+            out += C(kCR);
+            out += C(kLF);
         } else {
             out += c;
         }
     }
     return out;
+}
+
+}  // namespace
+
+void ToggleCase(char* text, std::size_t length, IsLeadByteFn isLeadByte) { ToggleCaseOf(text, length, isLeadByte); }
+void ToggleCase(char16_t* text, std::size_t length) { ToggleCaseOf(text, length, nullptr); }
+void Capitalize(char* text, std::size_t length, IsLeadByteFn isLeadByte) { CapitalizeOf(text, length, isLeadByte); }
+void Capitalize(char16_t* text, std::size_t length) { CapitalizeOf(text, length, nullptr); }
+
+void ToggleCase(std::string& text, IsLeadByteFn isLeadByte) {
+    ToggleCase(text.empty() ? nullptr : &text[0], text.size(), isLeadByte);
+}
+
+void Capitalize(std::string& text, IsLeadByteFn isLeadByte) {
+    Capitalize(text.empty() ? nullptr : &text[0], text.size(), isLeadByte);
+}
+
+std::string NormalizeLineEnds(const char* text, std::size_t length) { return NormalizeLineEndsOf(text, length); }
+std::u16string NormalizeLineEnds(const char16_t* text, std::size_t length) {
+    return NormalizeLineEndsOf(text, length);
 }
 
 std::string NormalizeLineEnds(const std::string& text) {

@@ -18,6 +18,8 @@ using IsLeadByteFn = bool (*)(unsigned char);
 // bytes 0x80 to 0xFF and both bytes of each double-byte character stay as they are.
 void ToggleCase(char* text, std::size_t length, IsLeadByteFn isLeadByte = nullptr);
 void ToggleCase(std::string& text, IsLeadByteFn isLeadByte = nullptr);
+// The same on UTF-16 text: only ASCII letters change, every other unit stays.
+void ToggleCase(char16_t* text, std::size_t length);
 
 // Capitalize: the first character and every character that follows white space (and is not
 // white space itself) become upper case, every other ASCII letter lower case. Only ASCII letters
@@ -25,11 +27,13 @@ void ToggleCase(std::string& text, IsLeadByteFn isLeadByte = nullptr);
 // space. So "x-ray o'neil" becomes "X-ray O'neil".
 void Capitalize(char* text, std::size_t length, IsLeadByteFn isLeadByte = nullptr);
 void Capitalize(std::string& text, IsLeadByteFn isLeadByte = nullptr);
+void Capitalize(char16_t* text, std::size_t length);
 
 // The text with every line end as CR LF: a CR without an LF after it and an LF without a CR
 // before it each become CR LF; existing CR LF pairs are copied as they are. The result is at
 // most twice as long as the input.
 std::string NormalizeLineEnds(const char* text, std::size_t length);
 std::string NormalizeLineEnds(const std::string& text);
+std::u16string NormalizeLineEnds(const char16_t* text, std::size_t length);
 
 }  // namespace verbix

@@ -4,9 +4,11 @@
 // command is one undoable step of the control.
 #include <richedit.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "doc/EditorText.h"
 #include "resource.h"
 #include "view/ChangeCaseLogic.h"
 #include "view/DateTimeDialog.h"
@@ -55,14 +57,76 @@ void PutTextOnClipboard(HGLOBAL block) {
     if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
 }
 
+// The clipboard's CF_UNICODETEXT up to its zero, or its CF_TEXT decoded when it has no
+// Unicode text; the clipboard must be open.
+bool ReadUnicodeClipboard(std::u16string& text) {
+    if (HGLOBAL block = GetClipboardData(CF_UNICODETEXT)) {
+        const auto* p = static_cast<const char16_t*>(GlobalLock(block));
+        if (!p) return false;
+        const size_t units = GlobalSize(block) / sizeof(char16_t);
+        size_t n = 0;
+        while (n < units && p[n]) ++n;
+        text.assign(p, n);
+        GlobalUnlock(block);
+        return true;
+    }
+    std::string ansi;
+    if (!ReadTextBlock(GetClipboardData(CF_TEXT), ansi)) return false;
+    text = verbix::FromAnsi(reinterpret_cast<const unsigned char*>(ansi.data()), ansi.size());
+    return true;
+}
+
+// Empties the clipboard and puts the text as CF_UNICODETEXT and, for programs that read only
+// ANSI, as CF_TEXT with the system's best fit; the clipboard must be open.
+void PutUnicodeOnClipboard(const std::u16string& text) {
+    EmptyClipboard();
+    const std::string ansi = verbix::ToAnsiBestFit(text);
+    if (HGLOBAL block = NewTextBlock(ansi.data(), ansi.size()))
+        if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
+    HGLOBAL wide = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, (text.size() + 1) * sizeof(char16_t));
+    if (!wide) return;
+    if (auto* p = static_cast<char16_t*>(GlobalLock(wide))) {
+        std::copy(text.begin(), text.end(), p);
+        p[text.size()] = u'\0';
+        GlobalUnlock(wide);
+        if (SetClipboardData(CF_UNICODETEXT, wide)) return;
+    }
+    GlobalFree(wide);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- case commands
 
+// A control that takes Unicode text converts it as UTF-16, so that characters outside the ANSI
+// code page stay; Lower and Upper then map every letter the system knows (é to É; ß, which has
+// no single upper-case letter, stays), Toggle and Capitalize the ASCII letters as for ANSI.
 void CVerbixView::ConvertSelection(CaseConversion conversion) {
     CRichEditCtrl& ctrl = GetRichEditCtrl();
     long start = 0, end = 0;
     ctrl.GetSel(start, end);
+    if (verbix::ControlTakesUnicode(m_hWnd)) {
+        std::u16string wide = verbix::SelectedText(m_hWnd);
+        auto* units = wide.empty() ? nullptr : &wide[0];
+        const DWORD n = static_cast<DWORD>(wide.size());
+        switch (conversion) {
+        case CaseConversion::Lower:
+            if (n) CharLowerBuffW(reinterpret_cast<LPWSTR>(units), n);
+            break;
+        case CaseConversion::Upper:
+            if (n) CharUpperBuffW(reinterpret_cast<LPWSTR>(units), n);
+            break;
+        case CaseConversion::Toggle:
+            verbix::ToggleCase(units, n);
+            break;
+        case CaseConversion::Capitalize:
+            verbix::Capitalize(units, n);
+            break;
+        }
+        verbix::ReplaceSelection(m_hWnd, wide);
+        ctrl.SetSel(start, end);
+        return;
+    }
     CString text = ctrl.GetSelText();
     switch (conversion) {
     case CaseConversion::Lower:
@@ -123,6 +187,13 @@ void CVerbixView::OnUpdateDeleteLine(CCmdUI* pCmdUI) { pCmdUI->Enable(GetWindowT
 // ---------------------------------------------------------------- clipboard
 
 void CVerbixView::OnEditCopy() {
+    if (verbix::ControlTakesUnicode(m_hWnd)) {
+        const std::u16string selected = verbix::SelectedText(m_hWnd);
+        if (!::OpenClipboard(m_hWnd)) return;
+        PutUnicodeOnClipboard(verbix::NormalizeLineEnds(selected.data(), selected.size()));
+        ::CloseClipboard();
+        return;
+    }
     CString selected = GetRichEditCtrl().GetSelText();
     std::string text = verbix::NormalizeLineEnds(selected.GetString(),
                                                  static_cast<size_t>(selected.GetLength()));
@@ -133,6 +204,15 @@ void CVerbixView::OnEditCopy() {
 
 void CVerbixView::OnAppendToClipboard() {
     if (!IsClipboardFormatAvailable(CF_TEXT)) return;
+    if (verbix::ControlTakesUnicode(m_hWnd)) {
+        const std::u16string selected = verbix::SelectedText(m_hWnd);
+        if (!::OpenClipboard(m_hWnd)) return;
+        std::u16string held;
+        if (ReadUnicodeClipboard(held))
+            PutUnicodeOnClipboard(held + verbix::NormalizeLineEnds(selected.data(), selected.size()));
+        ::CloseClipboard();
+        return;
+    }
     CString selected = GetRichEditCtrl().GetSelText();
     std::string text = verbix::NormalizeLineEnds(selected.GetString(),
                                                  static_cast<size_t>(selected.GetLength()));
@@ -155,8 +235,11 @@ void CVerbixView::OnUpdateAppendToClipboard(CCmdUI* pCmdUI) {
 void CVerbixView::OnEditPaste() {
     if (!::OpenClipboard(m_hWnd)) return;
     std::string text;
+    std::u16string wide;
     // The text as the clipboard holds it, line ends included.
-    if (ReadTextBlock(GetClipboardData(CF_TEXT), text))
+    if (verbix::ControlTakesUnicode(m_hWnd) && IsClipboardFormatAvailable(CF_UNICODETEXT)) {
+        if (ReadUnicodeClipboard(wide)) verbix::ReplaceSelection(m_hWnd, wide);
+    } else if (ReadTextBlock(GetClipboardData(CF_TEXT), text))
         GetRichEditCtrl().ReplaceSel(text.c_str(), TRUE);
     ::CloseClipboard();
 }

@@ -1,6 +1,7 @@
 // Throughput of the document's two line-end conversions on a 64 MB generated text, against
 // memcpy of the same number of bytes. Prints MB/s; checks nothing about time.
 #include "doc/LineEndLogic.h"
+#include "doc/TextEncoding.h"
 
 #include <algorithm>
 #include <chrono>
@@ -117,5 +118,44 @@ int main() {
         return o;
     }, &len);
     Report("save Unix, streamed in 64 KB pieces", r, base);
+
+    // Valid UTF-8: the same lines with about one accented letter, Euro sign or CJK character
+    // in 24, detected and then decoded into UTF-16.
+    std::vector<unsigned char> utf8;
+    {
+        std::mt19937 rng(4);
+        const char* extra[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xE4\xB8\xAD"};
+        utf8.reserve(kSize + 16);
+        for (unsigned char c : unixText) {
+            if (utf8.size() + 4 > kSize) break;
+            if (c != '\n' && rng() % 24 == 0) {
+                const char* e = extra[rng() % 3];
+                utf8.insert(utf8.end(), e, e + std::strlen(e));
+            } else {
+                utf8.push_back(c);
+            }
+        }
+        utf8.resize(kSize, ' ');
+    }
+    std::vector<char16_t> units(kSize + 16);
+    r = Rate([&] { return static_cast<std::size_t>(DetectEncoding(utf8.data(), kSize)); }, &len);
+    Report("detect valid UTF-8", r, base);
+    r = Rate([&] {
+        std::size_t n = 0;
+        bool multi = false;
+        DecodeUtf8(utf8.data(), kSize, units.data(), &n, &multi);
+        return n;
+    }, &len);
+    Report("detect and decode UTF-8 into UTF-16 (one pass)", r, base);
+    r = Rate([&] {
+        std::size_t n = 0;
+        bool multi = false;
+        DecodeUtf8(unixText.data(), kSize, units.data(), &n, &multi);
+        return n;
+    }, &len);
+    Report("the same on ASCII only", r, base);
+    std::u16string decoded;
+    r = Rate([&] { return static_cast<std::size_t>(DetectAndDecode(utf8.data(), kSize, decoded)); }, &len);
+    Report("the same into a new string each time", r, base);
     return 0;
 }

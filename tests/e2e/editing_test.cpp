@@ -164,6 +164,28 @@ protected:
         CloseClipboard();
         return text;
     }
+    static std::wstring ClipboardUnicode() {
+        std::wstring text;
+        if (!OpenClipboardRetrying()) return text;
+        if (HGLOBAL block = GetClipboardData(CF_UNICODETEXT)) {
+            if (const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(block))) {
+                text = p;
+                GlobalUnlock(block);
+            }
+        }
+        CloseClipboard();
+        return text;
+    }
+    static bool PutClipboardUnicode(const std::wstring& text) {
+        if (!OpenClipboardRetrying()) return false;
+        EmptyClipboard();
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+        memcpy(GlobalLock(block), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+        GlobalUnlock(block);
+        bool ok = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+        CloseClipboard();
+        return ok;
+    }
     // The formats the clipboard reports, in its order.
     static std::vector<UINT> ClipboardFormats() {
         std::vector<UINT> formats;
@@ -189,6 +211,48 @@ TEST_F(Editing, LowerAndUpperConvertAccentedLetters) {
     EXPECT_EQ(Selection(), std::make_pair(0, 8));
     Command(kUndo);  // one step: back to the upper-case text
     EXPECT_EQ(Text(), "\xC0\xC9 \xD1\xD1 AB x");
+}
+
+// A UTF-8 document keeps every character through the case commands, Copy, Append to
+// Clipboard, Paste and Delete Line, and saves as UTF-8: Upper maps é to É and leaves ß (no
+// single upper-case letter), Toggle swaps only ASCII letters; the clipboard gets the text as
+// CF_UNICODETEXT beside CF_TEXT.
+TEST_F(Editing, UnicodeTextKeepsItsCharacters) {
+    const std::string path = InDir("edit.txt");
+    ASSERT_NO_FATAL_FAILURE(OpenText("stra\xC3\x9F" "e caf\xC3\xA9 \xE4\xB8\xAD abc\r\nsecond\r\n"));
+    auto saved = [&] {
+        Command(57603);
+        return ReadFileBytes(path);
+    };
+    Select(0, 17);
+    Command(kUpper);
+    EXPECT_EQ(Selection(), std::make_pair(0, 17));
+    EXPECT_EQ(saved(), "STRA\xC3\x9F" "E CAF\xC3\x89 \xE4\xB8\xAD ABC\r\nsecond\r\n");
+    Command(kToggleCase);
+    EXPECT_EQ(saved(), "stra\xC3\x9F" "e caf\xC3\x89 \xE4\xB8\xAD abc\r\nsecond\r\n");
+    Command(kUndo);
+    EXPECT_EQ(saved(), "STRA\xC3\x9F" "E CAF\xC3\x89 \xE4\xB8\xAD ABC\r\nsecond\r\n");
+
+    Select(12, 13);  // the CJK character
+    Command(kCopy);
+    EXPECT_EQ(ClipboardUnicode(), L"\u4E2D");
+    ASSERT_TRUE(PutClipboardText("x"));
+    Command(kAppend);
+    EXPECT_EQ(ClipboardUnicode(), L"x\u4E2D");
+    EXPECT_EQ(ClipboardText(), "x?");  // programs that read ANSI get the best fit
+
+    ASSERT_TRUE(PutClipboardUnicode(L"\u20AC\u6587"));
+    Select(0, 0);
+    Command(kPaste);
+    EXPECT_EQ(saved(), "\xE2\x82\xAC\xE6\x96\x87STRA\xC3\x9F" "E CAF\xC3\x89 \xE4\xB8\xAD ABC\r\nsecond\r\n");
+    Select(3, 3);
+    Command(kDeleteLine);
+    EXPECT_EQ(saved(), "second\r\n");
+    // Text that begins like rich text is pasted as the text it is.
+    ASSERT_TRUE(PutClipboardUnicode(L"{\\rtf1 \\b \u4E2D}"));
+    Select(0, 0);
+    Command(kPaste);
+    EXPECT_EQ(saved(), "{\\rtf1 \\b \xE4\xB8\xAD}second\r\n");
 }
 
 // Toggle case swaps only ASCII letters, keeps the range selected, and one Undo restores it,
@@ -325,7 +389,12 @@ TEST_F(Editing, AppendLeavesTheJoinedTextAsTheOnlyFormat) {
     ASSERT_TRUE(EnabledInEditMenu(kAppend));
     Command(kAppend);
     EXPECT_EQ(ClipboardText(), "abcdef");
-    EXPECT_EQ(ClipboardFormats(), lone);
+    // The same formats (the editor puts CF_UNICODETEXT beside CF_TEXT itself, so their order
+    // may differ from the system's).
+    std::vector<UINT> formats = ClipboardFormats();
+    std::sort(formats.begin(), formats.end());
+    std::sort(lone.begin(), lone.end());
+    EXPECT_EQ(formats, lone);
     EXPECT_EQ(GetClipboardOwner(), Edit());
 }
 

@@ -15,6 +15,8 @@ namespace {
 constexpr int kOemBox = 1024;
 constexpr int kFormatBox = 1039;
 constexpr int kTypeBox = 1136;
+constexpr int kEncodingBox = 1095;
+constexpr int kStatusBar = 59393;
 
 // The Windows versions run: the default (Explorer form), Windows 95 (Explorer form) and
 // NT 3.51 (the only emulated version below 4.0: the old form).
@@ -182,6 +184,70 @@ TEST_F(FileDialogs, SaveAsChoosesTheLineEndFormat) {
         Command(kFileSave);
         EXPECT_EQ(ReadFileBytes(copy), "xone\rtwo\r");
         EXPECT_EQ(ReadFileBytes(unix), "one\ntwo\n");
+        EXPECT_TRUE(CloseEditor());
+    }
+}
+
+// The Encoding box starts at the document's encoding in both forms; a UTF-8 file saved as
+// UTF-16 LE gets its mark and keeps its line ends, and the status pane follows. ANSI for
+// characters it has: written without a question. ANSI for characters it lacks: asked first,
+// and No writes nothing and keeps the document as it was.
+TEST_F(FileDialogs, SaveAsChoosesTheEncoding) {
+    for (const Form& form : kForms) {
+        SCOPED_TRACE(form.name);
+        std::unique_ptr<ScopedWineVersion> version;
+        if (form.version) version.reset(new ScopedWineVersion("verbix.exe", form.version));
+        const std::string utf8 = InDir(std::string("utf8-") + form.name + ".txt");
+        const std::string wide = InDir(std::string("wide-") + form.name + ".txt");
+        const std::string ansi = InDir(std::string("ansi-") + form.name + ".txt");
+        const std::string cjk = InDir(std::string("cjk-") + form.name + ".txt");
+        ASSERT_TRUE(WriteFileBytes(utf8, "caf\xC3\xA9 \xE2\x82\xAC\n"));
+        OpenInEditor(utf8);
+        HWND status = GetDlgItem(Frame(), kStatusBar);
+        EXPECT_EQ(StatusPaneText(status, 8), "UTF-8");
+
+        HWND dialog = DialogFor(kFileSaveAs);
+        ASSERT_NE(dialog, nullptr);
+        HWND encoding = FindControl(dialog, kEncodingBox);
+        EXPECT_EQ(ComboBoxItems(encoding),
+                  (std::vector<std::string>{"ANSI", "UTF-8", "UTF-8 with BOM", "UTF-16 LE", "UTF-16 BE"}));
+        EXPECT_EQ(SendMessageA(encoding, CB_GETCURSEL, 0, 0), 1);
+        SendMessageA(encoding, CB_SETCURSEL, 3, 0);
+        MaybeSaveScreenPicture(std::string("saveas-encoding-") + form.name);
+        Confirm(dialog, wide);
+        EXPECT_EQ(ReadFileBytes(wide), std::string("\xFF\xFE" "c\0a\0f\0\xE9\0 \0\xAC\x20\n\0", 16));
+        EXPECT_EQ(StatusPaneText(status, 8), "UTF-16 LE");
+
+        dialog = DialogFor(kFileSaveAs);
+        ASSERT_NE(dialog, nullptr);
+        encoding = FindControl(dialog, kEncodingBox);
+        EXPECT_EQ(SendMessageA(encoding, CB_GETCURSEL, 0, 0), 3);
+        SendMessageA(encoding, CB_SETCURSEL, 0, 0);
+        Confirm(dialog, ansi);
+        EXPECT_EQ(ReadFileBytes(ansi), "caf\xE9 \x80\n");
+        EXPECT_EQ(StatusPaneText(status, 8), "ANSI");
+        EXPECT_TRUE(CloseEditor());
+
+        ASSERT_TRUE(WriteFileBytes(cjk, "\xE4\xB8\xAD\r\n"));
+        OpenInEditor(cjk);
+        dialog = DialogFor(kFileSaveAs);
+        ASSERT_NE(dialog, nullptr);
+        SendMessageA(FindControl(dialog, kEncodingBox), CB_SETCURSEL, 0, 0);
+        const std::string lost = InDir(std::string("lost-") + form.name + ".txt");
+        Enter(dialog, lost);
+        HWND box = OtherDialog(dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(ReadDialog(box).text,
+                  "The text holds characters that the encoding ANSI cannot hold; they would be written as "
+                  "other characters.\n\nDo you want to save it in ANSI anyway?");
+        PressButton(box, IDNO);
+        ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
+        Sync();
+        EXPECT_EQ(FindDialog(Editor().Id()), nullptr) << "no failure message after No";
+        EXPECT_FALSE(PathExists(lost));
+        EXPECT_EQ(StatusPaneText(GetDlgItem(Frame(), kStatusBar), 8), "UTF-8");
+        Command(kFileSave);
+        EXPECT_EQ(ReadFileBytes(cjk), "\xE4\xB8\xAD\r\n");
         EXPECT_TRUE(CloseEditor());
     }
 }

@@ -211,6 +211,26 @@ TEST_F(Find, ReplaceAllRunsOnceFromTheCaretToTheEnd) {
     }
 }
 
+// In a UTF-8 document a pattern typed in the dialog finds the same characters, past CJK text
+// before it, and Replace All writes its replacement into the UTF-8 file.
+TEST_F(Find, ReplaceAllInAUtf8Document) {
+    const std::string path = InDir("utf8.txt");
+    ASSERT_TRUE(WriteFileBytes(path, "\xE4\xB8\xAD\xE6\x96\x87 caf\xC3\xA9 \xE2\x82\xAC caf\xC3\xA9"));
+    ASSERT_TRUE(StartEditor("\"" + path + "\""));
+    Sync();
+    HWND dialog = OpenDialog(kReplace, "Replace");
+    ASSERT_NE(dialog, nullptr);
+    SetField(dialog, kFindWhat, "caf\xE9");
+    SetField(dialog, kReplaceWith, "na\xEFve");
+    Press(dialog, kReplaceAllButton);
+    ExpectFinishedAndClose();
+    PressButton(dialog, IDCANCEL);
+    Sync();
+    Command(57603);
+    EXPECT_EQ(ReadFileBytes(path), "\xE4\xB8\xAD\xE6\x96\x87 na\xC3\xAFve \xE2\x82\xAC na\xC3\xAFve");
+    ASSERT_TRUE(CloseEditor());
+}
+
 // Replace All with no match past the caret changes nothing and still ends with message 164.
 TEST_F(Find, ReplaceAllWithoutMatchOnlyReports) {
     Open("foo bar");

@@ -120,7 +120,7 @@ TEST_F(Frames, FirstLayoutAndPanes) {
 
         HWND status = Bar(kStatusBar);
         ASSERT_NE(status, nullptr);
-        ASSERT_EQ(StatusPaneCount(status), 8);
+        ASSERT_EQ(StatusPaneCount(status), 9);
         EXPECT_EQ(StatusPaneText(status, 0), "Ready");
         EXPECT_EQ(StatusPaneText(status, 1), "ln 1, Col 1");
         EXPECT_EQ(StatusPaneText(status, 2), "Sel: 0");

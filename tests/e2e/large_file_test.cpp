@@ -167,6 +167,33 @@ TEST_F(LargeFiles, TheLimitFollowsTheFreeAddressSpace) {
     EXPECT_EQ(ReadFileBytes(inside), insideText);
 }
 
+// A text the first estimate refuses opens when the control in use, measured once, takes less:
+// here the free address space the editor is told drops by 1 MiB at each report, so the
+// 256 KiB sample costs 4 bytes a byte. A text beyond the measured limit is still refused, with
+// no second measurement (the reports would have gone on dropping).
+TEST_F(LargeFiles, TheMeasuredControlDecidesWhatTheEstimateRefuses) {
+    const LONG availMB = 100;
+    const size_t estimate = static_cast<size_t>(verbix::LargestLoadableText(static_cast<std::uint64_t>(availMB) << 20));
+    std::string opened = InDir("opened.txt"), refused = InDir("refused.txt"), shown = InDir("shown.txt");
+    std::string openedText = MakeText(estimate + 1, "\r\n");
+    openedText.resize(estimate + 1);
+    ASSERT_TRUE(WriteFileBytes(opened, openedText));
+    ASSERT_TRUE(WriteFileBytes(refused, MakeText(10u << 20, "\r\n")));
+    ASSERT_TRUE(WriteFileBytes(shown, "shown\r\n"));
+    RememberAsRecent(opened);
+    ASSERT_TRUE(RegSetString(HKEY_CURRENT_USER, std::string(kProfileKey) + "\\Recent File List", "File2", refused));
+    OpenInEditor(shown);
+    FaultProbe probe;
+    ASSERT_TRUE(probe.Install(Frame()));
+    probe.FakeAvailableMB(availMB, 1024);
+    Command(kRecentFile1 + 1);  // shown.txt is first now: opened.txt second, refused.txt third
+    if (HWND unexpected = FindDialog(Editor().Id())) ADD_FAILURE() << ReadDialog(unexpected).text;
+    EXPECT_EQ(Text().size(), openedText.size());
+    PostCommandToFrame(kRecentFile1 + 2);
+    ExpectTooLargeBox(refused, "10.0 MB");
+    DeclineOpenDialogOffer(refused);
+}
+
 // ---------------------------------------------------------------- saves under failing calls
 
 enum class Message { SaveWriteFailed, SaveFailed, BackupFailed, Other };

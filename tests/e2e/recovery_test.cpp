@@ -228,6 +228,26 @@ TEST_F(Recovery, SDIRecoversOneAndKeepsTheRest) {
     EXPECT_TRUE(Copies().empty());
 }
 
+// A UTF-8 document's copy keeps every character and its encoding: recovered, it saves back
+// as UTF-8 with the CJK text whole.
+TEST_F(Recovery, Utf8DocumentRecoversItsCharactersAndEncoding) {
+    const std::string path = MakeFile("u.txt", "\xE4\xB8\xAD caf\xC3\xA9\r\n");
+    OpenInEditor(path);
+    Type("A");
+    ASSERT_TRUE(CopiesHold({"A"}));
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].encoding, "UTF-8");
+    Editor().Kill();
+
+    StartAndAnswer(1, IDYES);
+    ASSERT_TRUE(WaitForFrame());
+    Sync();
+    EXPECT_TRUE(Modified()) << Caption();
+    Command(57603);
+    EXPECT_EQ(ReadFileBytes(path), "A\xE4\xB8\xAD caf\xC3\xA9\r\n");
+    ASSERT_TRUE(CloseEditor(IDNO));
+}
+
 // Revert removes the copy at once; so does the end of the session after the user declined to
 // save, though the system then ends the process: nothing is offered at the next start.
 TEST_F(Recovery, RevertAndSessionEndRemoveTheCopy) {

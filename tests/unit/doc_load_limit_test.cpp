@@ -25,6 +25,26 @@ TEST(LoadLimit, HalfTheFreeAddressSpaceAtTheControlsCostPerByte) {
     EXPECT_EQ(LargestLoadableText(2000 * MB), 2000 * MB / 2 / 88);
 }
 
+// A text the first estimate refuses is decided on the measured control: Windows' own control
+// takes a few bytes a character, Wine's about as many as the estimate, and a measurement that
+// showed nothing keeps the refusal.
+TEST(LoadLimit, MeasuredControlDecidesWhatTheEstimateRefuses) {
+    const std::uint64_t MB = 1 << 20;
+    struct Case { std::uint64_t text, avail, measured; bool fits; } cases[] = {
+        {12 * MB, 2000 * MB, 4, true},      // a few bytes a character: 12 MB opens
+        {150 * MB, 2000 * MB, 4, true},
+        {170 * MB, 2000 * MB, 4, false},    // 2000 / 2 / (4 + 1 + 1)
+        {12 * MB, 2000 * MB, 0, false},     // nothing measured: the estimate stands
+        {12 * MB, 2000 * MB, 85, false},    // Wine's control: as today
+        {8 * MB, 2000 * MB, 85, true},      // what the estimate allows stays allowed
+        {12 * MB, 2000 * MB, 500, false},
+        {~0ull, ~0ull, 1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ControlCanHoldMeasured(c.text, c.avail, c.measured), c.fits)
+            << c.text << " in " << c.avail << " at " << c.measured;
+}
+
 TEST(LoadLimit, FileSizeText) {
     struct Case { std::uint64_t bytes; const char* text; } cases[] = {
         {0, "0 bytes"},

@@ -313,6 +313,30 @@ int main(int argc, char** argv) {
         printf("open %zu MB, the control alone in this process: RICHEDIT stream-in %s, "
                "RichEdit20A %.0f ms\n", mb, raw1.Text().c_str(), raw2);
         fflush(stdout);
+
+        // The same lines in UTF-8 with an accented letter, the Euro sign or a CJK character in
+        // about one character of 24: the editor against the least program that decodes the file
+        // and streams it in as Unicode.
+        std::string utf8;
+        utf8.reserve(text.size() + text.size() / 12);
+        const char* extra[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xE4\xB8\xAD"};
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (i % 24 == 5 && text[i] != '\r' && text[i] != '\n') utf8 += extra[i % 3];
+            else utf8 += text[i];
+        }
+        const size_t units = static_cast<size_t>(
+            MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0));
+        std::string utf8Path = dir / ("bench" + std::to_string(mb) + "-utf8.txt");
+        WriteFileBytes(utf8Path, utf8);
+        double edU = -1, rpU = -1;
+        for (int i = 0; i < runs; ++i) {
+            QuietProfile();
+            edU = Better(edU, TimeOpen(verbix + " \"" + utf8Path + "\"", "VerbixNewClass", units));
+            rpU = Better(rpU, TimeOpen(rawProgram + " /utf8 \"" + utf8Path + "\"", "RawOpenFrame", units));
+        }
+        printf("open %zu MB of UTF-8, from the process start: verbix %.0f ms, least program %.0f ms "
+               "(ratio %.2f)\n", mb, edU, rpU, edU / rpU);
+        fflush(stdout);
     }
     if (!startOnly) {
         std::string text = MakeText(1 << 20);

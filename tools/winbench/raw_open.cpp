@@ -33,7 +33,23 @@ LRESULT CALLBACK FrameProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-// The command line is the file's path, quoted or not.
+// UTF-16 from a string: the cookie is a UnitSource.
+struct UnitSource {
+    const wchar_t* units;
+    size_t bytes, at;
+};
+
+DWORD CALLBACK ReadUnits(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* got) {
+    auto* s = reinterpret_cast<UnitSource*>(cookie);
+    size_t n = s->bytes - s->at < static_cast<size_t>(wanted) ? s->bytes - s->at : static_cast<size_t>(wanted);
+    memcpy(buffer, reinterpret_cast<const char*>(s->units) + s->at, n);
+    s->at += n;
+    *got = static_cast<LONG>(n);
+    return 0;
+}
+
+// The command line is the file's path, quoted or not; with "/utf8 " before it, the file is
+// decoded from UTF-8 and streamed in as Unicode.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
     LoadLibraryA("riched32.dll");
     WNDCLASSA wc{};
@@ -67,12 +83,25 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
         SendMessageA(edit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
         SendMessageA(edit, EM_SETTARGETDEVICE, 0, 1);  // no wrap
     }
+    const bool utf8 = strncmp(cmdLine, "/utf8 ", 6) == 0;
+    if (utf8) cmdLine += 6;
     char path[MAX_PATH];
     lstrcpynA(path, cmdLine[0] == '"' ? cmdLine + 1 : cmdLine, MAX_PATH);
     if (char* quote = strchr(path, '"')) *quote = '\0';
     HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
                               nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
+    if (file != INVALID_HANDLE_VALUE && utf8) {
+        DWORD size = GetFileSize(file, nullptr), read = 0;
+        char* bytes = static_cast<char*>(HeapAlloc(GetProcessHeap(), 0, size + 1));
+        ReadFile(file, bytes, size, &read, nullptr);
+        int units = MultiByteToWideChar(CP_UTF8, 0, bytes, static_cast<int>(read), nullptr, 0);
+        auto* wide = static_cast<wchar_t*>(HeapAlloc(GetProcessHeap(), 0, (units + 1) * sizeof(wchar_t)));
+        MultiByteToWideChar(CP_UTF8, 0, bytes, static_cast<int>(read), wide, units);
+        UnitSource source{wide, static_cast<size_t>(units) * sizeof(wchar_t), 0};
+        EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&source), 0, ReadUnits};
+        SendMessageA(edit, EM_STREAMIN, SF_TEXT | SF_UNICODE, reinterpret_cast<LPARAM>(&es));
+        CloseHandle(file);
+    } else if (file != INVALID_HANDLE_VALUE) {
         EDITSTREAM es{reinterpret_cast<DWORD_PTR>(file), 0, ReadFileIn};
         SendMessageA(edit, EM_STREAMIN, SF_TEXT, reinterpret_cast<LPARAM>(&es));
         CloseHandle(file);

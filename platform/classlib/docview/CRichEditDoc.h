@@ -27,6 +27,7 @@ public:
     void SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
 
     BOOL m_bRTF = FALSE;   // stream rich text instead of plain text
+    BOOL m_bUnicode = FALSE;  // stream plain text as UTF-16 (SF_UNICODE) instead of ANSI
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -15,12 +15,14 @@ const UINT s_nFindReplaceMsg = ::RegisterWindowMessageA(FINDMSGSTRINGA);
 
 // What a stream callback needs: the archive, a file error to rethrow afterwards, and a CR
 // held back from the end of one read so that a CR LF pair never straddles two buffers
-// (Wine's Rich Edit 2.0 takes a split pair for two line breaks).
+// (Wine's Rich Edit 2.0 takes a split pair for two line breaks). In a UTF-16 stream the CR
+// is the two bytes 0D 00.
 struct StreamCookie {
     CArchive* pArchive;
     CException* pError;
-    bool bCarry;
-    BYTE carry;
+    LONG nCarry;
+    BYTE carry[2];
+    bool bUnicode;
 };
 
 // Moves bytes between the control and the archive's file. Exceptions stay on this side
@@ -37,17 +39,18 @@ DWORD CALLBACK EditStreamCallBack(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LO
         }
         if (cb <= 0) return 0;
         LONG n = 0;
-        if (c->bCarry) {
-            pbBuff[n++] = c->carry;
-            c->bCarry = false;
-        }
+        for (LONG k = 0; k < c->nCarry && n < cb; ++k) pbBuff[n++] = c->carry[k];
+        c->nCarry = 0;
         UINT want = (UINT)(cb - n);
+        if (c->bUnicode) want &= ~1u;  // whole units only
         UINT got = want ? pFile->Read(pbBuff + n, want) : 0;
         n += (LONG)got;
         // A buffer that ends in CR while more may follow keeps the CR for the next call.
-        if (n > 1 && got == want && pbBuff[n - 1] == '\r') {
-            c->carry = pbBuff[--n];
-            c->bCarry = true;
+        const LONG unit = c->bUnicode ? 2 : 1;
+        if (n > unit && got == want && pbBuff[n - unit] == '\r' && (unit == 1 || pbBuff[n - 1] == 0)) {
+            n -= unit;
+            for (LONG k = 0; k < unit; ++k) c->carry[k] = pbBuff[n + k];
+            c->nCarry = unit;
         }
         *pcb = n;
         return 0;
@@ -190,12 +193,14 @@ void CRichEditView::SetParaFormat(PARAFORMAT& pf) {
 
 BOOL CRichEditView::CanPaste() const { return m_ctrl.CanPaste(0) || m_ctrl.CanPaste(CF_TEXT); }
 
-// Plain text (or rich text with the document's m_bRTF) between the control and the file.
+// Plain text (UTF-16 with the document's m_bUnicode, rich text with its m_bRTF) between the
+// control and the file.
 void CRichEditView::Stream(CArchive& ar, BOOL bSelection) {
-    StreamCookie cookie = {&ar, nullptr, false, 0};
-    EDITSTREAM es = {(DWORD_PTR)&cookie, 0, EditStreamCallBack};
     CRichEditDoc* pDoc = GetDocument();
-    int nFormat = (pDoc && pDoc->m_bRTF) ? SF_RTF : SF_TEXT;
+    const bool unicode = pDoc && !pDoc->m_bRTF && pDoc->m_bUnicode;
+    StreamCookie cookie = {&ar, nullptr, 0, {0, 0}, unicode};
+    EDITSTREAM es = {(DWORD_PTR)&cookie, 0, EditStreamCallBack};
+    int nFormat = (pDoc && pDoc->m_bRTF) ? SF_RTF : unicode ? (SF_TEXT | SF_UNICODE) : SF_TEXT;
     if (bSelection) nFormat |= SFF_SELECTION;
     if (ar.IsStoring()) {
         m_ctrl.StreamOut(nFormat, es);

@@ -46,7 +46,8 @@ public:
     void SetParaFormat(PARAFORMAT& pf);
     BOOL CanPaste() const;
 
-    // Streams the control's text (SF_TEXT, or SF_RTF when the document's m_bRTF is set)
+    // Streams the control's text (SF_TEXT, SF_TEXT | SF_UNICODE with the document's m_bUnicode,
+    // or SF_RTF when its m_bRTF is set)
     // from or to the archive's file. A file error is rethrown after the control returns.
     virtual void Stream(CArchive& ar, BOOL bSelection);
     // Clears the text and the undo buffer for a new document.

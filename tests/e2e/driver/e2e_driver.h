@@ -149,6 +149,8 @@ DWORD WindowProcessId(HWND window);
 std::string WindowClass(HWND window);
 // The text of a window or control (WM_GETTEXT, which works across processes).
 std::string WindowText(HWND window);
+// The window's text through the wide messages: every character, also outside the ANSI code page.
+std::wstring WindowTextW(HWND window);
 // The direct child windows of a window, in Z order.
 std::vector<HWND> ChildWindows(HWND parent);
 // The first direct child of this class (nullptr: any) and id (-1: any), or null.

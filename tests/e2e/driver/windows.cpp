@@ -1,5 +1,8 @@
 // Driver: finding top-level windows and child controls of a process and reading them.
 #include "e2e_driver.h"
+#include "remote_memory.h"
+
+#include <richedit.h>
 
 namespace e2e {
 
@@ -88,6 +91,45 @@ std::string WindowText(HWND window) {
     if (!SendMessageTimeoutA(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(&text[0]),
                              SMTO_ABORTIFHUNG, 5000, &copied))
         return std::string();
+    text.resize(copied <= length ? copied : length);
+    return text;
+}
+
+// A rich edit control answers EM_GETTEXTEX in UTF-16 also when its window is ANSI (the
+// wide WM_GETTEXT of an ANSI window passes through the code page); other windows answer the
+// wide WM_GETTEXT.
+std::wstring WindowTextW(HWND window) {
+    const std::string cls = WindowClass(window);
+    if (cls.compare(0, 8, "RichEdit") == 0 || cls.compare(0, 8, "RICHEDIT") == 0) {
+        GETTEXTLENGTHEX how = {GTL_PRECISE | GTL_NUMCHARS | GTL_USECRLF, 1200};
+        RemoteMemory lengthArg(window, sizeof how);
+        DWORD_PTR units = 0;
+        if (!lengthArg.Ok() || !lengthArg.Write(&how, sizeof how) ||
+            !SendMessageTimeoutW(window, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(lengthArg.Address()), 0,
+                                 SMTO_ABORTIFHUNG, 5000, &units))
+            return std::wstring();
+        const size_t bytes = (units + 1) * sizeof(wchar_t);
+        RemoteMemory mem(window, sizeof(GETTEXTEX) + bytes);
+        GETTEXTEX get = {static_cast<DWORD>(bytes), GT_USECRLF, 1200, nullptr, nullptr};
+        DWORD_PTR copied = 0;
+        if (!mem.Ok() || !mem.Write(&get, sizeof get) ||
+            !SendMessageTimeoutW(window, EM_GETTEXTEX, reinterpret_cast<WPARAM>(mem.Address()),
+                                 reinterpret_cast<LPARAM>(static_cast<char*>(mem.Address()) + sizeof get),
+                                 SMTO_ABORTIFHUNG, 5000, &copied))
+            return std::wstring();
+        std::wstring text(units + 1, L'\0');
+        if (!mem.Read(&text[0], bytes, sizeof get)) return std::wstring();
+        text.resize(copied <= units ? copied : units);
+        return text;
+    }
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
+        return std::wstring();
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(&text[0]),
+                             SMTO_ABORTIFHUNG, 5000, &copied))
+        return std::wstring();
     text.resize(copied <= length ? copied : length);
     return text;
 }

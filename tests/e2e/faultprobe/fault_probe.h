@@ -86,7 +86,13 @@ public:
         return calls;
     }
     // The free address space the editor sees from now on (0: the real one).
-    void FakeAvailableMB(LONG mb) { block_->fakeAvailMB = mb; }
+    // The free address space the editor is told from now on; with stepKB, each report lower
+    // than the one before by that much (so that a measurement sees the control take it).
+    void FakeAvailableMB(LONG mb, LONG stepKB = 0) {
+        block_->fakeAvailStepKB = stepKB;
+        block_->availReports = 0;
+        block_->fakeAvailMB = mb;
+    }
 
 private:
     HANDLE mapping_ = nullptr;

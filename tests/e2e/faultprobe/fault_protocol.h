@@ -32,6 +32,8 @@ struct FaultProbeBlock {
     LONG holdAt;           // the number of the call at which the editor's thread stops for good
     LONG holdAfter;        // it stops after that call returned, not before it is made
     LONG held;             // set by the probe when the thread has stopped there
+    LONG fakeAvailStepKB;  // with fakeAvailMB: each report is this much lower than the one before
+    LONG availReports;     // reports of the free address space made since fakeAvailMB was set
     BYTE sequence[kMaxRecordedCalls];   // FaultCall of each counted call
 };
 

@@ -138,8 +138,11 @@ BOOL WINAPI FakeSetFileAttributesA(LPCSTR a, DWORD b) {
 BOOL WINAPI FakeGlobalMemoryStatusEx(LPMEMORYSTATUSEX status) {
     static auto real = Real<PFN_GlobalMemoryStatusEx>("GlobalMemoryStatusEx");
     BOOL ok = real(status);
-    if (ok && g_block && g_block->fakeAvailMB > 0)
-        status->ullAvailVirtual = static_cast<DWORDLONG>(g_block->fakeAvailMB) << 20;
+    if (ok && g_block && g_block->fakeAvailMB > 0) {
+        const LONG report = InterlockedIncrement(&g_block->availReports) - 1;
+        status->ullAvailVirtual = (static_cast<DWORDLONG>(g_block->fakeAvailMB) << 20) -
+                                  (static_cast<DWORDLONG>(report) * g_block->fakeAvailStepKB << 10);
+    }
     return ok;
 }
 
