@@ -174,7 +174,9 @@ TEST_F(EditorStart, AutomationSwitchesNeverLeaveAHiddenProcess) {
             ASSERT_TRUE(StartEditor(args));
             Sync();
             EXPECT_TRUE(IsWindowVisible(Frame()));
-            if (args.find(path) != std::string::npos) EXPECT_EQ(Text(), "dde");
+            if (args.find(path) != std::string::npos) {
+                EXPECT_EQ(Text(), "dde");
+            }
             EXPECT_TRUE(CloseEditor());
         }
         SCOPED_TRACE(mdi ? "/Unregister (MDI)" : "/Unregister (SDI)");

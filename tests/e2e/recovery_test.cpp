@@ -523,7 +523,9 @@ TEST_F(Recovery, RandomKillsNeverLeaveABrokenCopy) {
                 had.insert(current);
                 Sleep(random() % 400);
             }
-            if (kill == 0) ASSERT_TRUE(CopiesHold({current.substr(0, 40)}, 60000));
+            if (kill == 0) {
+                ASSERT_TRUE(CopiesHold({current.substr(0, 40)}, 60000));
+            }
             Sleep(random() % 2500);
         }
         killAndRecover(kill);

@@ -328,14 +328,15 @@ int main(int argc, char** argv) {
             MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0));
         std::string utf8Path = dir / ("bench" + std::to_string(mb) + "-utf8.txt");
         WriteFileBytes(utf8Path, utf8);
-        double edU = -1, rpU = -1;
-        for (int i = 0; i < runs; ++i) {
+        Runs edU, rpU;
+        for (int i = 0; i < n; ++i) {
             QuietProfile();
-            edU = Better(edU, TimeOpen(verbix + " \"" + utf8Path + "\"", "VerbixNewClass", units));
-            rpU = Better(rpU, TimeOpen(rawProgram + " /utf8 \"" + utf8Path + "\"", "RawOpenFrame", units));
+            edU.Add(TimeOpen(verbix + " \"" + utf8Path + "\"", "VerbixNewClass", units));
+            rpU.Add(TimeOpen(rawProgram + " /utf8 \"" + utf8Path + "\"", "RawOpenFrame", units));
         }
-        printf("open %zu MB of UTF-8, from the process start: verbix %.0f ms, least program %.0f ms "
-               "(ratio %.2f)\n", mb, edU, rpU, edU / rpU);
+        printf("open %zu MB of UTF-8, from the process start to idle: verbix %s, least program "
+               "that decodes it and streams it in as Unicode %s (ratio %s)\n", mb,
+               edU.Text().c_str(), rpU.Text().c_str(), Ratio(edU, rpU).c_str());
         fflush(stdout);
     }
     if (!startOnly) {
