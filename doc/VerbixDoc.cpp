@@ -161,7 +161,11 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     } else {
         source = path;  // nothing to convert: the framework reads the file itself
     }
-    if (ok && !verbix::ControlCanHold(textBytes, AvailableAddressSpace())) {
+    // The text this document shows now goes before the new one comes in, and the memory its
+    // control gives back is what the next text takes first: it counts as free.
+    const ULONGLONG replaced =
+        static_cast<ULONGLONG>(EditorTextLength()) * verbix::kControlBytesPerTextByte;
+    if (ok && !verbix::ControlCanHold(textBytes, AvailableAddressSpace() + replaced)) {
         ReportTooLarge(path, textBytes);
         s_bLastLoadTooLarge = TRUE;
         ok = FALSE;
