@@ -262,8 +262,12 @@ BOOL CVerbixApp::InitInstance() {
     m_pMainWnd->DragAcceptFiles(TRUE);
 
     // 20. Association check.
-    if (m_bNewShell && ProfileInt(settings::General::CheckAssociation) && !AreFilesAssociated())
+    if (m_bNewShell && ProfileInt(settings::General::CheckAssociation) && !AreFilesAssociated()) {
+        // The question is modal and holds off the idle updates: the bars and panes behind it
+        // show their real state from one update now, not the texts their widths were made for.
+        OnIdle(0);
         ShowAssociationsDialog();
+    }
     return TRUE;
 }
 

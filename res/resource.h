@@ -451,6 +451,7 @@
 #define IDS_OVERWRITE_OUTSIDE       1080  // a save would overwrite another program's change
 #define IDS_OEM_NOT_REVERSIBLE      1081  // a file loaded with OEM translation will not save back the same
 #define IDS_FILE_TOO_LARGE          1090
+#define IDS_FILTER_TYPE_PARENTHESES 1097  // a file type with "(" or ")" would break its filter
 
 // Printing and print preview.
 #define IDS_MARGINS_NO_ROOM         1900

@@ -361,4 +361,10 @@ LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     return ::DefMDIChildProcA(m_hWnd, message, wParam, lParam);
 }
 
-void CMDIChildWnd::OnSize(UINT nType, int cx, int cy) { CFrameWnd::OnSize(nType, cx, cy); }
+// The main frame's caption names the document only while no child is maximized (the system
+// adds a maximized child's title itself): it follows each maximize and restore.
+void CMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
+    CFrameWnd::OnSize(nType, cx, cy);
+    if (CMDIFrameWnd* pFrame = GetMDIFrame())
+        if (::IsWindowVisible(m_hWnd)) pFrame->OnUpdateFrameTitle(TRUE);
+}

@@ -228,12 +228,14 @@ void CRichEditView::DeleteContents() {
 BOOL CRichEditView::ReplaceControl() {
     HWND old = m_hWnd;
     HWND parent = ::GetParent(old);
-    DWORD style = (DWORD)::GetWindowLongA(old, GWL_STYLE);
+    // The scroll bar bits of the current style say which bars show now: the new control
+    // takes those the view was made with.
+    DWORD style = (DWORD)::GetWindowLongA(old, GWL_STYLE) | (m_dwDefaultStyle & (WS_HSCROLL | WS_VSCROLL));
     DWORD exStyle = (DWORD)::GetWindowLongA(old, GWL_EXSTYLE);
     CRect rect;
     ::GetWindowRect(old, &rect);
     ::MapWindowPoints(nullptr, parent, (POINT*)&rect, 2);
-    HWND fresh = ::CreateWindowExA(exStyle, m_strClass, "", style & ~WS_VISIBLE, rect.left, rect.top,
+    HWND fresh = ::CreateWindowExA(exStyle, m_strClass, "", style, rect.left, rect.top,
                                    rect.Width(), rect.Height(), parent,
                                    (HMENU)(UINT_PTR)::GetDlgCtrlID(old), AfxGetInstanceHandle(), nullptr);
     if (!fresh) return FALSE;
@@ -264,7 +266,6 @@ BOOL CRichEditView::ReplaceControl() {
     ::SendMessageA(fresh, EM_SETEVENTMASK, 0, mask);
 
     ::SetWindowPos(fresh, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (style & WS_VISIBLE) ::ShowWindow(fresh, SW_SHOWNA);
     if (focused) ::SetFocus(fresh);
     ::DestroyWindow(old);
     return TRUE;

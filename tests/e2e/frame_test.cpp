@@ -418,6 +418,31 @@ TEST_F(Frames, MdiChildrenMaximizedOnRequest) {
     EXPECT_TRUE(IsZoomed(ActiveChild()));
 }
 
+// Maximizing and restoring a child keeps the document's name once in the main caption: the
+// system adds a maximized child's title itself.
+TEST_F(Frames, MdiCaptionNamesTheDocumentOnceMaximizedAndRestored) {
+    ASSERT_TRUE(SetSetting("General", "UseMDI", 1));
+    OpenInEditor(MakeFile("a.txt"));
+    HWND child = ActiveChild();
+    ASSERT_NE(child, nullptr);
+    HWND client = FindChild(Frame(), "MDIClient");
+    auto times = [this] {
+        const std::string caption = Caption();
+        int n = 0;
+        for (size_t at = caption.find("a.txt"); at != std::string::npos; at = caption.find("a.txt", at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(times(), 1) << Caption();
+    SendMessageA(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child), 0);
+    Sync();
+    ASSERT_TRUE(IsZoomed(child));
+    EXPECT_EQ(times(), 1) << Caption();
+    SendMessageA(client, WM_MDIRESTORE, reinterpret_cast<WPARAM>(child), 0);
+    Sync();
+    ASSERT_FALSE(IsZoomed(child));
+    EXPECT_EQ(times(), 1) << Caption();
+}
+
 // ------------------------------------------------------------------------- tray
 
 TEST_F(Frames, TrayIconTipClicksAndMenu) {
