@@ -19,6 +19,8 @@ echo "== printing under Wine"
 wine "$build/win/bin/print_bench.exe"
 echo "== idle pass under Wine"
 wine "$build/win/bin/idle_bench.exe"
+echo "== emptying and reloading large documents under Wine"
+wine "$build/win/bin/empty_bench.exe"
 
 echo "== spelling"
 for p in hunspell wamerican; do
