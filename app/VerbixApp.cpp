@@ -258,6 +258,9 @@ BOOL CVerbixApp::InitInstance() {
         m_pMainWnd->UpdateWindow();
     }
 
+    // A second instance does not hide the first under it.
+    CascadeFromOtherFrames(m_pMainWnd);
+
     // 19. Dropped files.
     m_pMainWnd->DragAcceptFiles(TRUE);
 

@@ -321,7 +321,14 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
         CDocument* pDoc = GetActiveDocument();
         CString text = pDoc ? pDoc->GetTitle() : m_strTitle;
         if (m_nWindow > 0) text.AppendFormat(":%d", m_nWindow);
-        AfxSetWindowText(m_hWnd, text);
+        CString old;
+        GetWindowText(old);
+        if (old != text) {
+            AfxSetWindowText(m_hWnd, text);
+            // The Window menu lists the children by the captions they had when it was last
+            // built, and Wine does not rename an entry when its child's caption changes.
+            if (HWND client = ::GetParent(m_hWnd)) ::SendMessageA(client, WM_MDIREFRESHMENU, 0, 0);
+        }
     }
     if (CMDIFrameWnd* pFrame = GetMDIFrame()) pFrame->OnUpdateFrameTitle(bAddToTitle);
 }
