@@ -595,6 +595,7 @@ TEST_F(Frames, FullScreenButtonTipAndTheStatusLineAfterIt) {
             if (HWND bar = FindById(top, kStandardBar)) button = bar;
     ASSERT_NE(button, nullptr);
     BringToForeground(Frame());
+    MaybeSaveScreenPicture("full-screen-button");
     EXPECT_EQ(ToolbarTooltip(button, kFullScreen), "Full Screen");
     HWND status = Bar(kStatusBar);
     ASSERT_NE(status, nullptr);
