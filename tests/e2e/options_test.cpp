@@ -509,13 +509,25 @@ TEST_F(FileTypes, EditTheListAndTheNextOpenShowsIt) {
     EXPECT_EQ(WindowText(dialog), "File Filter");
     EXPECT_EQ(WindowText(GetDlgItem(dialog, 1023)), "");
     MaybeSaveScreenPicture("file-filter");
-    for (int empty : {1023, 1024}) {
-        SCOPED_TRACE(empty);
-        Fill(dialog, empty == 1023 ? "" : "Install Files", empty == 1024 ? "" : "*.inf");
+    // A parenthesis in the file type is refused too: the entry would split at it and give a
+    // pattern that matches nothing.
+    const std::string kEmpty = "Please enter at least 1 character(s)";
+    const std::string kParentheses =
+        "The file type cannot contain parentheses: its extensions are added in parentheses after it.";
+    struct Refused { const char* type; const char* extensions; const std::string& message; int focus; };
+    const Refused refused[] = {
+        {"", "*.inf", kEmpty, 1023},
+        {"Install Files", "", kEmpty, 1024},
+        {"Log Files (*.log)", "*.log", kParentheses, 1023},
+        {"Logs) Files", "*.log", kParentheses, 1023},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(std::string(r.type) + " / " + r.extensions);
+        Fill(dialog, r.type, r.extensions);
         HWND box = OtherDialog({sheet, dialog});
         ASSERT_NE(box, nullptr);
         DialogInfo info = ReadDialog(box);
-        EXPECT_EQ(info.text, "Please enter at least 1 character(s)");
+        EXPECT_EQ(info.text, r.message);
         EXPECT_EQ(info.icon, Icon::Warning);
         PressButton(box, IDOK);
         ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
@@ -523,7 +535,7 @@ TEST_F(FileTypes, EditTheListAndTheNextOpenShowsIt) {
         ASSERT_TRUE(IsWindowVisible(dialog));
         GUITHREADINFO gui{sizeof gui};
         GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui);
-        EXPECT_EQ(gui.hwndFocus, GetDlgItem(dialog, empty));
+        EXPECT_EQ(gui.hwndFocus, GetDlgItem(dialog, r.focus));
     }
     Fill(dialog, "Install Files", "*.inf;*.reg");
     ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));

@@ -53,6 +53,15 @@ TEST_F(Associations, StartupDialogShowsTheTypesThenNoWithNever) {
     HWND dialog = WaitForAssociations();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(IsWindowVisible(Frame())) << "the dialog comes after the frame";
+    // Behind the question the panes show the state of the empty document, not the texts
+    // their widths were measured with ("Ln 999999, Col 9999", "Sel: 999999", "OVR", ...).
+    HWND status = FindChild(Frame(), "msctls_statusbar32");
+    ASSERT_NE(status, nullptr);
+    for (int pane = 1; pane < StatusPaneCount(status); ++pane) {
+        const std::string shown = StatusPaneText(status, pane);
+        EXPECT_EQ(shown.find("9999"), std::string::npos) << pane << ": " << shown;
+        EXPECT_NE(shown, "OVR") << pane;
+    }
     HWND list = List(dialog);
     ASSERT_EQ(ListCount(list), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(ListItemText(list, i), kLabels[i]);

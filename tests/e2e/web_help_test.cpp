@@ -133,6 +133,7 @@ TEST_F(Help, AboutBoxShowsTheVersionResourceAndTheMakersLinks) {
     const std::string exe = ProgramPath("verbix.exe");
     EXPECT_EQ(WindowText(GetDlgItem(dlg, 1061)), VersionValue(exe, "Comments"));
     EXPECT_EQ(WindowText(GetDlgItem(dlg, 1061)).rfind("Verbix v2.65, built ", 0), 0u);
+    EXPECT_EQ(WindowText(GetDlgItem(dlg, 1061)).find("  "), std::string::npos);  // "Jan 2", not "Jan  2"
     EXPECT_EQ(WindowText(GetDlgItem(dlg, 1062)), VersionValue(exe, "LegalCopyright"));
     HWND web = GetDlgItem(dlg, 1047);
     HWND mail = GetDlgItem(dlg, 1048);
