@@ -195,6 +195,8 @@ TEST_F(LargeFiles, TheMeasuredControlDecidesWhatTheEstimateRefuses) {
     Command(kRecentFile1 + 1);  // shown.txt is first now: opened.txt second, refused.txt third
     if (HWND unexpected = FindDialog(Editor().Id())) ADD_FAILURE() << ReadDialog(unexpected).text;
     EXPECT_EQ(Text().size(), openedText.size());
+    // Emptied first, so that the memory of the text it replaces is no part of the decision.
+    Command(kFileNew);
     PostCommandToFrame(kRecentFile1 + 2);
     ExpectTooLargeBox(refused, "10.0 MB");
     DeclineOpenDialogOffer(refused);
