@@ -41,14 +41,10 @@ protected:
         return r;
     }
 
-    // Waits until the condition holds (polled every 100 ms); its last value.
+    // Waits until the condition holds; its last value.
     template <class Condition>
     bool WaitUntil(Condition condition, DWORD timeoutMs = 5000) {
-        for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
-            if (condition()) return true;
-            Sleep(100);
-        }
-        return condition();
+        return e2e::WaitUntil([&] { return static_cast<bool>(condition()); }, timeoutMs) || condition();
     }
 
     // The active MDI child frame, or null.

@@ -35,16 +35,16 @@ protected:
 
     // A visible dialog of the editor other than those given, waited for (null after a while).
     HWND OtherDialog(std::vector<HWND> known, DWORD timeoutMs = kAppearMs) {
-        DWORD start = GetTickCount();
-        do {
+        HWND found = nullptr;
+        WaitUntil([&] {
             for (HWND w : TopLevelWindows(Editor().Id())) {
                 bool old = false;
                 for (HWND k : known) old = old || k == w;
-                if (!old && IsWindowVisible(w) && WindowClass(w) == "#32770") return w;
+                if (!old && IsWindowVisible(w) && WindowClass(w) == "#32770") found = w;
             }
-            Sleep(50);
-        } while (GetTickCount() - start < timeoutMs);
-        return nullptr;
+            return found != nullptr;
+        }, timeoutMs);
+        return found;
     }
 
     // Presses OK; answers message 1000 when it comes and tells whether it came.
@@ -382,7 +382,7 @@ TEST_F(Options, OptionsAfterAFailedPreloadAreApplied) {
     EXPECT_TRUE(GetSetting("General", "PlainHTMLHelp", &value));
     EXPECT_EQ(value, 1u);
     EXPECT_FALSE(PathExists(PreloadShortcutPath()));
-    Sleep(1000);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     EXPECT_EQ(FindTopLevel(0, "Verbix DLL Preloader", nullptr), nullptr);  // the step did not run
 }
 

@@ -36,14 +36,8 @@ protected:
     std::vector<MenuItem> AssociationMenu() {
         return ReadMenuNamed(Frame(), "&Tools", "File Associations");
     }
-    // True when no dialog of the editor appears within a while.
-    bool NoDialogFor(DWORD ms) {
-        for (DWORD waited = 0; waited < ms; waited += 100) {
-            if (FindDialog(Editor().Id())) return false;
-            Sleep(100);
-        }
-        return true;
-    }
+    // True when the frame's timer ticked twice and still no dialog of the editor is shown.
+    bool NoDialogWhileTicking() { return WaitForFrameTicks(2) && !FindDialog(Editor().Id()); }
 };
 
 TEST_F(Associations, StartupDialogShowsTheTypesThenNoWithNever) {
@@ -195,7 +189,7 @@ TEST_F(Associations, AssociatedStartsSilentlyAndCheckAtStartupToggles) {
     AssociatedFixture();
     ASSERT_TRUE(StartEditor());
     Sync();
-    EXPECT_TRUE(NoDialogFor(1500));
+    EXPECT_TRUE(NoDialogWhileTicking());
     std::vector<MenuItem> menu = AssociationMenu();
     for (int id : {kCheckAtStartup, kCheckNow, kRevertToNotepad}) {
         const MenuItem* item = FindMenuId(menu, id);
@@ -256,7 +250,7 @@ TEST_F(Associations, Windows95ListsFiveTypes) {
     MakeClass(0, Quoted(Exe()) + " \"%1\"", "");
     ASSERT_TRUE(StartEditor());
     Sync();
-    EXPECT_TRUE(NoDialogFor(1500));
+    EXPECT_TRUE(NoDialogWhileTicking());
     EXPECT_TRUE(CloseEditor());
 }
 
@@ -281,7 +275,7 @@ TEST_F(Associations, NT351HasNoAssociations) {
     MixedFixture();
     ASSERT_TRUE(StartEditor());
     Sync();
-    EXPECT_TRUE(NoDialogFor(1500));
+    EXPECT_TRUE(NoDialogWhileTicking());
     std::vector<MenuItem> menu = AssociationMenu();
     for (int id : {kCheckAtStartup, kCheckNow, kRevertToNotepad}) {
         const MenuItem* item = FindMenuId(menu, id);
