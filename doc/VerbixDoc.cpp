@@ -39,11 +39,20 @@ void BuildCharSetTable(unsigned char (&table)[256], bool oemToAnsi) {
     }
 }
 
-// The size of a file in bytes, 0 when it cannot be read.
-ULONGLONG FileSizeOf(LPCSTR path) {
+// The file's full last-write time and size; false when it cannot be read (gone).
+bool ReadFileStamp(const CString& path, FILETIME& time, ULONGLONG& size) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!::GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
-    return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    if (path.IsEmpty() || !::GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return false;
+    time = data.ftLastWriteTime;
+    size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return true;
+}
+
+// The size of a file in bytes, 0 when it cannot be read.
+ULONGLONG FileSizeOf(const CString& path) {
+    FILETIME time;
+    ULONGLONG size = 0;
+    return ReadFileStamp(path, time, size) ? size : 0;
 }
 
 // Tells the user that a file holds more text than the editing control can take.
@@ -621,15 +630,6 @@ BOOL CVerbixDoc::ReleaseWriteAccess() {
         return FALSE;
     }
     return TRUE;
-}
-
-// The file's full last-write time and size; false when it cannot be read (gone).
-static bool ReadFileStamp(const CString& path, FILETIME& time, ULONGLONG& size) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (path.IsEmpty() || !::GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return false;
-    time = data.ftLastWriteTime;
-    size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    return true;
 }
 
 void CVerbixDoc::RecordFileStamp(const CString& path) {

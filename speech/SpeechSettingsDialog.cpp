@@ -27,15 +27,15 @@ BOOL CSpeechSettingsDialog::OnInitDialog() {
     struct {
         CSliderCtrl& slider;
         int value;
-    } sliders[] = {{m_wndVolume, app->m_nSpeechVolume},
-                   {m_wndRate, app->m_nSpeechRate},
-                   {m_wndPitch, app->m_nSpeechPitch},
-                   {m_wndPause, app->m_nSpeechPause}};
+    } sliders[] = {{m_wndVolume, app->m_speech.m_nSpeechVolume},
+                   {m_wndRate, app->m_speech.m_nSpeechRate},
+                   {m_wndPitch, app->m_speech.m_nSpeechPitch},
+                   {m_wndPause, app->m_speech.m_nSpeechPause}};
     for (auto& s : sliders) {
         s.slider.SetRange(1, 9);
         s.slider.SetPos(verbix::ClampSpeechValue(s.value));
     }
-    m_nSpeaker = verbix::SpeakerToIndex(app->m_nSpeechSpeaker);
+    m_nSpeaker = verbix::SpeakerToIndex(app->m_speech.m_nSpeechSpeaker);
     UpdateData(FALSE);
     return TRUE;
 }
@@ -43,14 +43,12 @@ BOOL CSpeechSettingsDialog::OnInitDialog() {
 void CSpeechSettingsDialog::OnTest() {
     UpdateData(TRUE);
     CVerbixApp* app = VerbixApp();
-    const DWORD h = app->m_hSpeechChannel;
-    app->m_pfnTtsSetSpeechMode(h, 1, m_wndVolume.GetPos(), verbix::IndexToSpeaker(m_nSpeaker),
-                               m_wndRate.GetPos(), m_wndPitch.GetPos(), m_wndPause.GetPos(), -1);
+    app->m_speech.SetSpeechMode(m_wndVolume.GetPos(), verbix::IndexToSpeaker(m_nSpeaker),
+                                m_wndRate.GetPos(), m_wndPitch.GetPos(), m_wndPause.GetPos());
     CString text;
     text.LoadString(IDS_SPEECH_TEST_TEXT);
-    DWORD scratch = 0;
-    app->m_pfnTtsStopSpeech(h, 1);
-    app->m_pfnTtsSpeakText(h, 1, text, text.GetLength(), 1, &scratch);
+    app->m_speech.Stop();
+    app->m_speech.Speak(text, text.GetLength());
 }
 
 void CSpeechSettingsDialog::OnOK() {

@@ -5,10 +5,6 @@
 
 #include "app/VerbixApp.h"
 
-namespace {
-constexpr DWORD kChannel = 1;
-}
-
 // The selection, or the whole text when nothing is selected, byte for byte (NUL included).
 static std::vector<char> TextToSpeak(CVerbixView& view) {
     CHARRANGE range{};
@@ -33,13 +29,11 @@ void CVerbixView::OnSpeak() {
     if (!app->m_bSpeechAvailable) return;
     m_bPaused = FALSE;
     if (app->IsSpeaking()) {
-        app->m_pfnTtsStopSpeech(app->m_hSpeechChannel, kChannel);
+        app->m_speech.Stop();
     } else {
         // The text is taken only when it is spoken: a stop needs none of it.
         std::vector<char> text = TextToSpeak(*this);
-        DWORD scratch = 0;
-        app->m_pfnTtsSpeakText(app->m_hSpeechChannel, kChannel, text.data(),
-                               static_cast<DWORD>(text.size()), 1, &scratch);
+        app->m_speech.Speak(text.data(), static_cast<DWORD>(text.size()));
     }
 }
 
@@ -53,9 +47,9 @@ void CVerbixView::OnPause() {
     CVerbixApp* app = VerbixApp();
     if (!app->m_bSpeechAvailable) return;
     if (m_bPaused)
-        app->m_pfnTtsResumeSpeech(app->m_hSpeechChannel, kChannel);
+        app->m_speech.Resume();
     else
-        app->m_pfnTtsPauseSpeech(app->m_hSpeechChannel, kChannel);
+        app->m_speech.Pause();
     m_bPaused = !m_bPaused;
 }
 

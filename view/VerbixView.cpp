@@ -132,8 +132,7 @@ int CVerbixView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CVerbixView::OnDestroy() {
-    CVerbixApp* app = VerbixApp();
-    if (app->m_pfnTtsStopSpeech) app->m_pfnTtsStopSpeech(app->m_hSpeechChannel, 1);
+    VerbixApp()->m_speech.Stop();
     StopAutoScroll();
     CRichEditView::OnDestroy();
 }
