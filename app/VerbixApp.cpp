@@ -2,6 +2,7 @@
 // the document and the about box.
 #include "app/VerbixApp.h"
 #include "app/WindowClass.h"
+#include "doc/DocumentSettings.h"
 
 #include <shellapi.h>
 #include <string.h>
@@ -25,6 +26,14 @@
 CVerbixApp theApp;
 
 CVerbixApp* VerbixApp() { return static_cast<CVerbixApp*>(AfxGetApp()); }
+
+DocumentSettings& AppDocumentSettings() {
+    CVerbixApp* app = VerbixApp();
+    static DocumentSettings settings{app->m_nFileFormat, app->m_nFileEncoding,
+                                     app->m_bOEMTranslation, app->m_bCreateBackup,
+                                     app->m_bFullCaption, app->m_nAutoSaveMinutes};
+    return settings;
+}
 
 namespace {
 

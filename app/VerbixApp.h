@@ -18,7 +18,7 @@ public:
     void AddToRecentFileList(LPCTSTR lpszPathName) override;
 
     BOOL ActivatePreviousInstance(CVerbixCommandLineInfo& cmdInfo);
-    // Asks whether to create the missing file named shown (message 1059) and, on Yes, creates
+    // Asks whether to create the missing file named shown (IDS_CREATE_NEW_FILE) and, on Yes, creates
     // it at path, saying why when it cannot be: 1 created, 0 No, -1 not created (told).
     int OfferToCreateFile(const CString& shown, const CString& path);
     BOOL RegisterWindowClass();

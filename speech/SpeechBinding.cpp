@@ -169,6 +169,8 @@ void CSpeechBinding::SetDoneCallback(TtsDoneCallback fn) const {
     if (m_pfnTtsSetCallback) m_pfnTtsSetCallback(m_hSpeechChannel, ttsmgr::kDoneEvent, fn);
 }
 
+CSpeechBinding& SpeechBinding() { return VerbixApp()->m_speech; }
+
 BOOL CVerbixApp::RegisterSpeechEngineEntries() { return m_speech.RegisterSpeechEngineEntries(); }
 BOOL CVerbixApp::InitSpeechEngine() { return m_speech.InitSpeechEngine(); }
 void CVerbixApp::LoadSpeechSettings() { m_speech.LoadSpeechSettings(); }

@@ -49,3 +49,6 @@ public:
         m_nSpeechPause = 0;
     BYTE m_speechEngines[ttsmgr::kEngineListBytes] = {};  // the engine list TtsInitialize fills
 };
+
+// The application's binding.
+CSpeechBinding& SpeechBinding();

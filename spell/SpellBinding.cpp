@@ -36,6 +36,8 @@ void CSpellBinding::Release() {
     m_bSpellAvailable = FALSE;
 }
 
+CSpellBinding& SpellBinding() { return VerbixApp()->m_spell; }
+
 BOOL CVerbixApp::InitSpellEngine() {
     CString folder;
     if (m_pszHelpFilePath) {

@@ -29,3 +29,6 @@ public:
     VERBIX_SSCE_ENTRY_POINTS(VERBIX_SSCE_MEMBER)
 #undef VERBIX_SSCE_MEMBER
 };
+
+// The application's binding.
+CSpellBinding& SpellBinding();
