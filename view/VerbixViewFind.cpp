@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/VerbixApp.h"
+#include "platform/win/SystemPaths.h"
 #include "resource.h"
 
 namespace {
@@ -167,9 +168,8 @@ void CVerbixView::OnFindInFiles() {
     CRichEditDoc* doc = CRichEditView::GetDocument();
     CString path = doc ? doc->GetPathName() : CString();
     if (path.IsEmpty()) {
-        char module[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, module, MAX_PATH);
-        path = module;
+        std::string exe;
+        if (verbix::ProgramPath(exe)) path = exe.c_str();
     }
     char shortPath[MAX_PATH] = {};
     DWORD n = GetShortPathNameA(path, shortPath, MAX_PATH);

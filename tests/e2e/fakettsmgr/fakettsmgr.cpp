@@ -131,7 +131,7 @@ DWORD WINAPI TtsResumeSpeech(DWORD h, DWORD channel) {
 
 // Polled by every menu update: not recorded.
 DWORD WINAPI TtsGetChannelStatus(DWORD h, DWORD channel) {
-    return h == kHandle && channel == 1 && g_speaking ? 0 : 1;
+    return h == kHandle && channel == ttsmgr::kChannel && g_speaking ? 0 : 1;
 }
 
 }  // extern "C"
