@@ -7,6 +7,7 @@
 #include "app/VerbixApp.h"
 #include "doc/VerbixDoc.h"
 #include "resource.h"
+#include "platform/win/SystemPaths.h"
 
 namespace {
 
@@ -40,18 +41,6 @@ bool IsSeparatorAt(CMenu* menu, int pos) {
     return (info.fType & MFT_SEPARATOR) != 0;
 }
 
-// The Windows folder, of any length; empty when the system cannot tell.
-CString WindowsFolder() {
-    std::vector<char> buffer(MAX_PATH);
-    for (;;) {
-        UINT n = GetWindowsDirectoryA(buffer.data(), static_cast<UINT>(buffer.size()));
-        if (n == 0) return CString();
-        // A result not below the size is the size needed, the terminating zero included.
-        if (n < buffer.size()) return CString(buffer.data());
-        buffer.resize(n + 1);
-    }
-}
-
 // True when the file exists (its status can be read).
 bool FileExists(const CString& path) {
     CFileStatus status;
@@ -61,23 +50,15 @@ bool FileExists(const CString& path) {
 }  // namespace
 
 BOOL CVerbixApp::GetProgramPath(CString& path) {
-    std::vector<char> buffer(MAX_PATH);
-    for (;;) {
-        DWORD n = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (n == 0) return FALSE;
-        // A full buffer means the path was cut: try again with a bigger one.
-        if (n < buffer.size()) {
-            path = CString(buffer.data(), static_cast<int>(n));
-            return TRUE;
-        }
-        if (buffer.size() >= 32768) return FALSE;
-        buffer.resize(buffer.size() * 2);
-    }
+    std::string exe;
+    if (!verbix::ProgramPath(exe)) return FALSE;
+    path = CString(exe.data(), static_cast<int>(exe.size()));
+    return TRUE;
 }
 
 std::vector<CString> CVerbixApp::GetExistingSystemFiles() {
     std::vector<CString> candidates;
-    CString windows = WindowsFolder();
+    CString windows = verbix::WindowsFolder().c_str();
     if (!windows.IsEmpty()) {
         // The root folder "C:\" already ends in a backslash.
         if (windows[windows.GetLength() - 1] == '\\') windows = windows.Left(windows.GetLength() - 1);

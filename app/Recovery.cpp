@@ -17,6 +17,7 @@
 #include "app/VerbixApp.h"
 #include "doc/VerbixDoc.h"
 #include "resource.h"
+#include "platform/win/SystemPaths.h"
 
 namespace verbix {
 namespace recovery {
@@ -79,11 +80,11 @@ std::string ProfileDataFolder() {
             ::GetProcAddress(shell, "SHGetSpecialFolderPathA")));
         if (get && get(nullptr, path, CSIDL_APPDATA, TRUE) && path[0]) return path;
     }
-    char windows[MAX_PATH], user[256];
+    char user[256];
     DWORD userLen = sizeof user;
-    UINT n = ::GetWindowsDirectoryA(windows, MAX_PATH);
-    if (n > 0 && n < MAX_PATH && ::GetUserNameA(user, &userLen) && user[0]) {
-        std::string profile = std::string(windows) + "\\Profiles\\" + user;
+    const std::string windows = verbix::WindowsFolder();
+    if (!windows.empty() && ::GetUserNameA(user, &userLen) && user[0]) {
+        std::string profile = windows + "\\Profiles\\" + user;
         DWORD attributes = ::GetFileAttributesA(profile.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
             return profile + "\\Application Data";

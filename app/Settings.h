@@ -14,7 +14,7 @@
 namespace verbix {
 namespace settings {
 
-// The company key passed to SetRegistryKey; the application key is string 57344 "Verbix".
+// The company key passed to SetRegistryKey; the application key is the string AFX_IDS_APP_TITLE, "Verbix".
 inline constexpr const char* kCompany = "Marrowby";
 inline constexpr const char* kApplication = "Verbix";
 

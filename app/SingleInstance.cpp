@@ -4,10 +4,9 @@
 
 #include "app/HandOffLogic.h"
 #include "app/VerbixApp.h"
+#include "app/WindowClass.h"
 
 namespace {
-
-const char kWindowClass[] = "VerbixNewClass";
 
 // The name as the running instance must read it: unquoted and made absolute here, since the
 // running instance would resolve a relative name against its own current folder. Empty when
@@ -28,7 +27,7 @@ std::string FullHandOffName(const CString& fileName) {
 
 BOOL CVerbixApp::ActivatePreviousInstance(CVerbixCommandLineInfo& cmdInfo) {
     if (!m_bReuseInstance) return TRUE;
-    HWND found = ::FindWindowA(kWindowClass, nullptr);
+    HWND found = ::FindWindowA(verbix::kWindowClass, nullptr);
     if (!found) return TRUE;
     HWND popup = ::GetLastActivePopup(found);
     if (::IsIconic(found)) ::ShowWindow(found, SW_RESTORE);

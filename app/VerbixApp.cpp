@@ -1,6 +1,8 @@
 // Start-up and shutdown of the editor, and the application-wide helpers used by the frames,
 // the document and the about box.
 #include "app/VerbixApp.h"
+#include "app/WindowClass.h"
+#include "doc/DocumentSettings.h"
 
 #include <shellapi.h>
 #include <string.h>
@@ -25,9 +27,15 @@ CVerbixApp theApp;
 
 CVerbixApp* VerbixApp() { return static_cast<CVerbixApp*>(AfxGetApp()); }
 
-namespace {
+DocumentSettings& AppDocumentSettings() {
+    CVerbixApp* app = VerbixApp();
+    static DocumentSettings settings{app->m_nFileFormat, app->m_nFileEncoding,
+                                     app->m_bOEMTranslation, app->m_bCreateBackup,
+                                     app->m_bFullCaption, app->m_nAutoSaveMinutes};
+    return settings;
+}
 
-const char kWindowClass[] = "VerbixNewClass";
+namespace {
 
 // Style of the MDI main frame: WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE.
 constexpr DWORD kMDIFrameStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
@@ -101,7 +109,7 @@ BOOL CVerbixApp::InitInstance() {
     m_hcurScrollAll = LoadCursor(IDC_CUR_SCROLLALL);
     m_hcurScrollRight = LoadCursor(IDC_CUR_SCROLLRIGHT);
     m_hcurScrollLeft = LoadCursor(IDC_CUR_SCROLLLEFT);
-    m_hcurHand = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32649));
+    m_hcurHand = ::LoadCursorA(nullptr, IDC_HAND);
     if (!m_hcurHand) m_hcurHand = LoadCursor(IDC_CUR_HAND);
 
     // 2. Document manager, registry key, controls and OLE.
@@ -153,8 +161,8 @@ BOOL CVerbixApp::InitInstance() {
     CVerbixCommandLineInfo speakProbe;
     ParseCommandLine(speakProbe);
     const BOOL speechNow = speakProbe.m_bSpeak;
-    if (speechNow) m_bSpeechAvailable = InitSpeechEngine();
-    m_bSpellAvailable = InitSpellEngine();
+    if (speechNow) InitSpeechEngine();
+    InitSpellEngine();
 
     // 9. Interface mode and shell version.
     m_bUseMDI = ProfileInt(settings::General::UseMDI);
@@ -219,7 +227,7 @@ BOOL CVerbixApp::InitInstance() {
 
     // 15. Speaking from the command line.
     if (cmdInfo.m_bSpeak) {
-        if (m_pfnTtsSetCallback) m_pfnTtsSetCallback(m_hSpeechChannel, 4, SpeechDoneCallback);
+        m_speech.SetDoneCallback(SpeechDoneCallback);
         if (cmdInfo.m_bSpeakMinimized) m_nCmdShow = SW_MINIMIZE;
     }
 
@@ -300,7 +308,7 @@ BOOL CVerbixApp::InitInstance() {
     m_pMainWnd->DragAcceptFiles(TRUE);
 
     // The speech engine of step 8, now that the window is shown.
-    if (!speechNow) m_bSpeechAvailable = InitSpeechEngine();
+    if (!speechNow) InitSpeechEngine();
 
     // 20. Association check.
     if (m_bNewShell && ProfileInt(settings::General::CheckAssociation) && !AreFilesAssociated()) {
@@ -330,10 +338,9 @@ int CVerbixApp::OfferToCreateFile(const CString& shown, const CString& path) {
 int CVerbixApp::ExitInstance() {
     verbix::recovery::Shutdown();
     ReleaseShellDesktopFolder();
-    if (m_bClassRegistered) UnregisterClassA(kWindowClass, AfxGetInstanceHandle());
-    if (m_pfnTtsUninitialize) m_pfnTtsUninitialize(m_hSpeechChannel);
-    FreeLibrary(m_hSpeechLib);
-    FreeLibrary(m_hSpellLib);
+    if (m_bClassRegistered) UnregisterClassA(verbix::kWindowClass, AfxGetInstanceHandle());
+    m_speech.Release();
+    m_spell.Release();
     CloseHelpWindows();
     FreeLibrary(m_hHtmlHelp);
     FreeLibrary(m_hRichEdit20);
@@ -352,7 +359,7 @@ BOOL CVerbixApp::RegisterWindowClass() {
     wc.hIcon = LoadIcon(IDR_MDIFRAME);
     wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = kWindowClass;
+    wc.lpszClassName = verbix::kWindowClass;
     return AfxRegisterClass(&wc);
 }
 

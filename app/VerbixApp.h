@@ -2,35 +2,11 @@
 // handles of the libraries loaded at run time.
 #pragma once
 #include "classlib.h"
+#include "speech/SpeechBinding.h"
+#include "spell/SpellBinding.h"
 
 class CVerbixCommandLineInfo;
 class CShellDesktopFolder;
-
-// Entry points of the speech manager (TTSMGR32.DLL) that the application binds at start-up.
-typedef int(__cdecl* PFN_TTS_CALLBACK)();
-typedef DWORD(WINAPI* PFN_TTSINITIALIZE)(DWORD* phEngine, DWORD reserved, BYTE* pEngineList);
-typedef DWORD(WINAPI* PFN_TTSSELECTENGINE)(DWORD hEngine, DWORD engineId, DWORD channel);
-typedef DWORD(WINAPI* PFN_TTSSETFREQ)(DWORD hEngine, DWORD channel, DWORD freq);
-typedef DWORD(WINAPI* PFN_TTSSTOPSPEECH)(DWORD hEngine, DWORD channel);
-typedef DWORD(WINAPI* PFN_TTSUNINITIALIZE)(DWORD hEngine);
-typedef DWORD(WINAPI* PFN_TTSSPEAKTEXT)(DWORD hEngine, DWORD channel, LPCSTR text, DWORD bytes,
-                                        DWORD flags, DWORD* pRequest);
-typedef DWORD(WINAPI* PFN_TTSSETSPEECHMODE)(DWORD hEngine, DWORD channel, int volume,
-                                            int speaker, int rate, int pitch, int pause,
-                                            int reserved);
-typedef DWORD(WINAPI* PFN_TTSGETSPEECHMODE)(DWORD hEngine, int* volume, int* speaker, int* rate,
-                                            int* pitch, int* pause, int* reserved);
-typedef DWORD(WINAPI* PFN_TTSSETCALLBACK)(DWORD hEngine, DWORD event, PFN_TTS_CALLBACK fn);
-typedef DWORD(WINAPI* PFN_TTSPAUSESPEECH)(DWORD hEngine, DWORD channel);
-typedef DWORD(WINAPI* PFN_TTSRESUMESPEECH)(DWORD hEngine, DWORD channel);
-typedef DWORD(WINAPI* PFN_TTSGETCHANNELSTATUS)(DWORD hEngine, DWORD channel);
-
-// Entry points of the spelling engine, in the order the application resolves them.
-typedef int (WINAPI* PFN_SSCE_CHECKCTRLDLGTMPLT)(HWND, HWND, int, int, int, int, int, int);
-typedef int (WINAPI* PFN_SSCE_GETSTATISTICS)(DWORD*, DWORD*, DWORD*);
-typedef int (WINAPI* PFN_SSCE_EDITLEXDLG)(HWND);
-typedef int (WINAPI* PFN_SSCE_OPTIONSDLG)(HWND);
-typedef int (WINAPI* PFN_SSCE_SETHELPFILE)(const char*);
 
 class CVerbixApp : public CWinApp {
 public:
@@ -42,7 +18,7 @@ public:
     void AddToRecentFileList(LPCTSTR lpszPathName) override;
 
     BOOL ActivatePreviousInstance(CVerbixCommandLineInfo& cmdInfo);
-    // Asks whether to create the missing file named shown (message 1059) and, on Yes, creates
+    // Asks whether to create the missing file named shown (IDS_CREATE_NEW_FILE) and, on Yes, creates
     // it at path, saying why when it cannot be: 1 created, 0 No, -1 not created (told).
     int OfferToCreateFile(const CString& shown, const CString& path);
     BOOL RegisterWindowClass();
@@ -53,7 +29,7 @@ public:
     static BOOL HasNativeWheel();
     static UINT GetWheelMessage();
 
-    // Speech binding (speech/SpeechBinding.cpp).
+    // The engines (speech/SpeechBinding.cpp, spell/SpellBinding.cpp), forwarded to the bindings.
     BOOL InitSpeechEngine();
     BOOL RegisterSpeechEngineEntries();
     void LoadSpeechSettings();
@@ -99,30 +75,19 @@ public:
     // End of shell integration.
 
     CString m_strCompany;
-    // Speech binding: the engine handle and the entry points, in the order they are resolved.
-    DWORD m_hSpeechChannel = 0;
-    PFN_TTSINITIALIZE m_pfnTtsInitialize = nullptr;
-    PFN_TTSSELECTENGINE m_pfnTtsSelectEngine = nullptr;
-    PFN_TTSSETFREQ m_pfnTtsSetFreq = nullptr;
-    PFN_TTSSTOPSPEECH m_pfnTtsStopSpeech = nullptr;
-    PFN_TTSUNINITIALIZE m_pfnTtsUninitialize = nullptr;
-    PFN_TTSSPEAKTEXT m_pfnTtsSpeakText = nullptr;
-    PFN_TTSSETSPEECHMODE m_pfnTtsSetSpeechMode = nullptr;
-    PFN_TTSGETSPEECHMODE m_pfnTtsGetSpeechMode = nullptr;
-    PFN_TTSSETCALLBACK m_pfnTtsSetCallback = nullptr;
-    PFN_TTSPAUSESPEECH m_pfnTtsPauseSpeech = nullptr;
-    PFN_TTSRESUMESPEECH m_pfnTtsResumeSpeech = nullptr;
-    PFN_TTSGETCHANNELSTATUS m_pfnTtsGetChannelStatus = nullptr;
-    BOOL m_bSpeechAvailable = FALSE;
-    int m_nSpeechVolume = 0, m_nSpeechSpeaker = 0, m_nSpeechRate = 0, m_nSpeechPitch = 0,
-        m_nSpeechPause = 0;
+    // The engine bindings, and the names the application gives their state.
+    CSpeechBinding m_speech;
+    CSpellBinding m_spell;
+    HMODULE& m_hSpeechLib = m_speech.m_hSpeechLib;
+    BOOL& m_bSpeechAvailable = m_speech.m_bSpeechAvailable;
+    HMODULE& m_hSpellLib = m_spell.m_hSpellLib;
+    BOOL& m_bSpellAvailable = m_spell.m_bSpellAvailable;
     int m_nFileFormat = 0;
     int m_nFileEncoding = 0;  // encoding of the save in progress (verbix::TextEncoding)
     BOOL m_bOEMTranslation = FALSE;
     BOOL m_bUseMDI = FALSE;
     HCURSOR m_hcurScrollDown = nullptr, m_hcurScrollUp = nullptr, m_hcurScrollAll = nullptr,
             m_hcurScrollRight = nullptr, m_hcurScrollLeft = nullptr;
-    BOOL m_bSpellAvailable = FALSE;
     HMODULE m_hRichEdit20 = nullptr;
     HCURSOR m_hcurHand = nullptr;
     BOOL m_bFileNotification = TRUE;
@@ -147,17 +112,8 @@ public:
     BOOL m_bOnlyFilename = FALSE;
     BOOL m_bTitlePrefix = TRUE;
     int m_nMRUSize = 4;
-    BYTE m_speechEngines[2492] = {};  // the engine list TtsInitialize fills
-    HMODULE m_hSpeechLib = nullptr;
     BOOL m_bOpeningSystemFiles = FALSE;
     BOOL m_bClassRegistered = FALSE;
-    HMODULE m_hSpellLib = nullptr;
-    // Spelling engine entry points (SpellBinding.cpp), null until bound.
-    PFN_SSCE_CHECKCTRLDLGTMPLT m_pfnSSCE_CheckCtrlDlgTmplt = nullptr;
-    PFN_SSCE_EDITLEXDLG m_pfnSSCE_EditLexDlg = nullptr;
-    PFN_SSCE_OPTIONSDLG m_pfnSSCE_OptionsDlg = nullptr;
-    PFN_SSCE_GETSTATISTICS m_pfnSSCE_GetStatistics = nullptr;
-    PFN_SSCE_SETHELPFILE m_pfnSSCE_SetHelpFile = nullptr;
 
     // Help, about and the update check (web/).
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;

@@ -31,13 +31,13 @@ std::string BackupPathOf(const std::string& path) {
 std::string TempFilePath(const std::string& folder, unsigned number, std::size_t maxPath) {
     std::string base = folder;
     if (base.empty() || (base.back() != '\\' && base.back() != '/' && base.back() != ':')) base += '\\';
-    const std::size_t fixed = base.size() + 3 + 4;  // "vbx" and ".tmp"
+    const std::size_t fixed = base.size() + (sizeof kTempFilePrefix - 1) + 4;  // prefix and ".tmp"
     if (fixed + 1 >= maxPath) return std::string();
     const std::size_t digits = std::min<std::size_t>(4, maxPath - 1 - fixed);
     static const char kHex[] = "0123456789ABCDEF";
     std::string hex;
     for (std::size_t i = 0; i < digits; ++i) hex.insert(hex.begin(), kHex[(number >> (4 * i)) & 0xF]);
-    return base + "vbx" + hex + ".tmp";
+    return base + kTempFilePrefix + hex + ".tmp";
 }
 
 bool IsTempFileName(const std::string& name) {
@@ -47,7 +47,7 @@ bool IsTempFileName(const std::string& name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
         char c = lower(name[i]);
         if (i < 3) {
-            if (c != "vbx"[i]) return false;
+            if (c != kTempFilePrefix[i]) return false;
         } else if (i < 3 + digits) {
             if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
         } else if (c != ".tmp"[i - 3 - digits]) {

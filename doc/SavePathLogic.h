@@ -14,6 +14,9 @@ std::string FolderOfPath(const std::string& path);
 // (the extension being what follows the last dot of the file name, if any).
 std::string BackupPathOf(const std::string& path);
 
+// The prefix of the editor's temporary files.
+inline constexpr char kTempFilePrefix[] = "vbx";
+
 // The path of a temporary file of the editor in folder (as FolderOfPath gives it): "vbx", the
 // number in up to four hexadecimal digits, ".tmp". Fewer digits are used where four would make
 // the path longer than maxPath - 1 characters; empty when not even one digit fits.

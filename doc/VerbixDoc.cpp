@@ -1,7 +1,8 @@
 #include "doc/VerbixDoc.h"
 
 #include "app/Recovery.h"
-#include "app/VerbixApp.h"
+#include "classlib.h"
+#include "doc/DocumentSettings.h"
 #include "doc/EditorText.h"
 #include "doc/LineEndLogic.h"
 #include "doc/LoadLimitLogic.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-CVerbixApp* App() { return static_cast<CVerbixApp*>(AfxGetApp()); }
+DocumentSettings& Settings() { return AppDocumentSettings(); }
 
 // A new empty file in the system's temporary folder, held by this process until it is
 // deleted; path is empty when none could be made.
@@ -39,11 +40,20 @@ void BuildCharSetTable(unsigned char (&table)[256], bool oemToAnsi) {
     }
 }
 
-// The size of a file in bytes, 0 when it cannot be read.
-ULONGLONG FileSizeOf(LPCSTR path) {
+// The file's full last-write time and size; false when it cannot be read (gone).
+bool ReadFileStamp(const CString& path, FILETIME& time, ULONGLONG& size) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!::GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
-    return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    if (path.IsEmpty() || !::GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return false;
+    time = data.ftLastWriteTime;
+    size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return true;
+}
+
+// The size of a file in bytes, 0 when it cannot be read.
+ULONGLONG FileSizeOf(const CString& path) {
+    FILETIME time;
+    ULONGLONG size = 0;
+    return ReadFileStamp(path, time, size) ? size : 0;
 }
 
 // Tells the user that a file holds more text than the editing control can take.
@@ -146,7 +156,7 @@ void CVerbixDoc::Serialize(CArchive& ar) {
 // With the full-caption option the title is the whole path rather than the file name.
 void CVerbixDoc::SetPathName(LPCSTR lpszPathName, BOOL bAddToMRU) {
     CRichEditDoc::SetPathName(lpszPathName, bAddToMRU);
-    if (App()->m_bFullCaption) SetTitle(GetPathName());
+    if (Settings().fullCaption) SetTitle(GetPathName());
 }
 
 // A new document is saved without OEM translation until a Save As chooses otherwise.
@@ -201,7 +211,7 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     if (!MakeTempFile(m_strTempPath)) return FALSE;
     BOOL ok = TRUE;
     CString source = m_strTempPath;
-    const BOOL oem = App()->m_bOEMTranslation;
+    const BOOL oem = Settings().oemTranslation;
     m_bOEMLossy = FALSE;
     m_bUnicodeHidden = FALSE;
     m_bUnicode = FALSE;
@@ -284,12 +294,12 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     const CFileStatus statusBefore = m_fileStatus;
     ReleaseWriteAccess();
     m_bLockHeld = FALSE;
-    m_nSaveFormat = App()->m_nFileFormat;
+    m_nSaveFormat = Settings().fileFormat;
     // Within DoSave the application's flag is the document's or the Save As dialog's choice.
-    const BOOL oem = m_bInDoSave ? App()->m_bOEMTranslation : m_bOEM;
+    const BOOL oem = m_bInDoSave ? Settings().oemTranslation : m_bOEM;
     // OEM translation writes ANSI text through the OEM table: it and a Unicode form exclude
     // each other. The text streams out as UTF-16 when the document or the target is Unicode.
-    m_nSaveEncoding = oem ? verbix::kEncodingANSI : m_bInDoSave ? App()->m_nFileEncoding : m_nEncoding;
+    m_nSaveEncoding = oem ? verbix::kEncodingANSI : m_bInDoSave ? Settings().fileEncoding : m_nEncoding;
     m_bUnicode = verbix::ControlTakesUnicode(EditorWindow()) &&
                  (verbix::IsUnicodeEncoding(m_nSaveEncoding) || verbix::IsUnicodeEncoding(m_nEncoding));
     BOOL ok = MakeTempFile(m_strTempPath);
@@ -320,7 +330,7 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
     RecordFileStamp(path);
     m_bOEM = oem;
     m_nEncoding = m_nSaveEncoding;
-    if (App()->m_bCreateBackup) {
+    if (Settings().createBackup) {
         const CString backup(verbix::BackupPathOf(path.GetString()));
         if (!::CopyFileA(path, backup, FALSE)) {
             CString msg;
@@ -365,15 +375,15 @@ CRichEditCntrItem* CVerbixDoc::CreateClientItem(REOBJECT*) const { return nullpt
 // Save As dialog chose), and the choice of an Open dialog waiting for its load, which may
 // have asked for this save, stays the application's afterwards.
 BOOL CVerbixDoc::DoSave(LPCSTR lpszPathName, BOOL bReplace) {
-    CVerbixApp* app = App();
-    const BOOL pending = app->m_bOEMTranslation;
-    app->m_nFileFormat = m_nFormat;
-    app->m_bOEMTranslation = m_bOEM;
-    app->m_nFileEncoding = m_nEncoding;
+    DocumentSettings& app = Settings();
+    const BOOL pending = app.oemTranslation;
+    app.fileFormat = m_nFormat;
+    app.oemTranslation = m_bOEM;
+    app.fileEncoding = m_nEncoding;
     m_bInDoSave = TRUE;
     BOOL ok = CRichEditDoc::DoSave(lpszPathName, bReplace);
     m_bInDoSave = FALSE;
-    app->m_bOEMTranslation = pending;
+    app.oemTranslation = pending;
     return ok;
 }
 
@@ -387,7 +397,7 @@ void CVerbixDoc::DeleteContents() {
 
 // Save keeps the document's format; a successful save makes the used format the document's.
 void CVerbixDoc::OnFileSave() {
-    App()->m_nFileFormat = m_nFormat;
+    Settings().fileFormat = m_nFormat;
     m_bSaved = FALSE;
     CRichEditDoc::OnFileSave();
     if (m_bSaved) m_nFormat = m_nSaveFormat;
@@ -395,7 +405,7 @@ void CVerbixDoc::OnFileSave() {
 
 // Save As starts the dialog on the document's format and keeps the one chosen.
 void CVerbixDoc::OnFileSaveAs() {
-    App()->m_nFileFormat = m_nFormat;
+    Settings().fileFormat = m_nFormat;
     m_bSaved = FALSE;
     CRichEditDoc::OnFileSaveAs();
     if (m_bSaved) m_nFormat = m_nSaveFormat;
@@ -501,7 +511,7 @@ bool CVerbixDoc::WriteUnicodeEditorText(CFile& out, const std::u16string& text) 
 }
 
 // Saving conversion: the temporary editor text, converted in blocks, into a new file beside
-// the target that replaces it only when complete. A write failure brings message 1035. Text
+// the target that replaces it only when complete. A write failure brings IDS_SAVE_WRITE_FAILED. Text
 // for or from a Unicode encoding is converted whole first; a text the target encoding cannot
 // hold asks before anything is written, and No writes nothing.
 BOOL CVerbixDoc::ConvertFromEditorText(LPCSTR path, BOOL oem) {
@@ -627,15 +637,6 @@ BOOL CVerbixDoc::ReleaseWriteAccess() {
     return TRUE;
 }
 
-// The file's full last-write time and size; false when it cannot be read (gone).
-static bool ReadFileStamp(const CString& path, FILETIME& time, ULONGLONG& size) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (path.IsEmpty() || !::GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return false;
-    time = data.ftLastWriteTime;
-    size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    return true;
-}
-
 void CVerbixDoc::RecordFileStamp(const CString& path) {
     m_bFailedReload = FALSE;
     m_bStamped = ReadFileStamp(path, m_ftStampTime, m_nStampSize);
@@ -665,5 +666,5 @@ BOOL CVerbixDoc::IsFailedReloadChange() {
 BOOL CVerbixDoc::IsAutoSaveDue() {
     if (GetPathName().IsEmpty() || !IsModified()) return FALSE;
     const CTimeSpan age = CTime::GetCurrentTime() - m_fileStatus.m_mtime;
-    return age.GetTotalSeconds() > static_cast<LONGLONG>(App()->m_nAutoSaveMinutes) * 60;
+    return age.GetTotalSeconds() > static_cast<LONGLONG>(Settings().autoSaveMinutes) * 60;
 }

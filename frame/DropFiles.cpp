@@ -32,7 +32,7 @@ static bool SingleDocumentMayGo(const CString& path, CDocument*& discarded) {
     return true;
 }
 
-void OpenDroppedFiles(HDROP hDropInfo, bool expandLongName) {
+void OpenDroppedFileNames(HDROP hDropInfo, bool expandLongName) {
     UINT count = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0);
     CDocument* discarded = nullptr;
     CString discardedPath;
@@ -58,5 +58,9 @@ void OpenDroppedFiles(HDROP hDropInfo, bool expandLongName) {
             AfxMessageBox(message, MB_ICONEXCLAMATION);
         }
     }
+}
+
+void OpenDroppedFiles(HDROP hDropInfo, bool expandLongName) {
+    OpenDroppedFileNames(hDropInfo, expandLongName);
     DragFinish(hDropInfo);
 }

@@ -8,6 +8,10 @@
 // The name of dropped file `index`, whole whatever its length (empty when it cannot be read).
 CString DroppedFileName(HDROP hDrop, UINT index);
 
-// Opens each dropped file as a document, with message 1031 for each that does not open.
-// expandLongName: take each name through its long form first, skipping names that do not exist.
+// Opens each dropped file as a document, with the message IDS_OPEN_FAILED for each that does not
+// open. expandLongName: take each name through its long form first, skipping names that do not
+// exist. The drop stays with the caller.
+void OpenDroppedFileNames(HDROP hDropInfo, bool expandLongName);
+
+// The same, then the drop is finished (DragFinish).
 void OpenDroppedFiles(HDROP hDropInfo, bool expandLongName);

@@ -9,7 +9,7 @@
 #include "frame/FlatToolBar.h"
 
 // The section prefix of the toolbar layout.
-constexpr char kToolbarPositions[] = "Toolbar Positions";
+constexpr const char* kToolbarPositions = verbix::settings::section::ToolbarPositions;
 
 template <class F>
 struct FrameBars {

@@ -23,8 +23,9 @@ constexpr UINT_PTR kFrameTimer = 1;
 
 // The size of the tray record in the extended layout, and the oldest layout that every shell
 // takes (its tip holds 63 characters).
-constexpr DWORD kTrayRecordSize = 488;
-constexpr DWORD kTrayRecordSizeOld = 88;
+constexpr DWORD kTrayRecordSize = NOTIFYICONDATAA_V2_SIZE;
+constexpr DWORD kTrayRecordSizeOld = NOTIFYICONDATAA_V1_SIZE;
+static_assert(kTrayRecordSize == 488 && kTrayRecordSizeOld == 88, "the shell's tray records");
 
 // The active view of the frame's active frame when it is the editor's view, else null.
 CVerbixView* ActiveVerbixView(CFrameWnd* frame);

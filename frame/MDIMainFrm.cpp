@@ -1,6 +1,7 @@
 #include "frame/MDIMainFrm.h"
 
 #include "app/VerbixApp.h"
+#include "app/WindowClass.h"
 #include "frame/AutoSave.h"
 #include "frame/DropFiles.h"
 #include "frame/FrameChrome.h"
@@ -51,7 +52,7 @@ CMDIMainFrame::~CMDIMainFrame() {
 }
 
 BOOL CMDIMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    cs.lpszClass = "VerbixNewClass";
+    cs.lpszClass = verbix::kWindowClass;
     return CMDIFrameWnd::PreCreateWindow(cs);
 }
 

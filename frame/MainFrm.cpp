@@ -2,6 +2,7 @@
 
 #include "app/Profile.h"
 #include "app/VerbixApp.h"
+#include "app/WindowClass.h"
 #include "frame/AutoSave.h"
 #include "frame/DropFiles.h"
 #include "frame/FrameChrome.h"
@@ -54,7 +55,7 @@ CMainFrame::~CMainFrame() {
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    cs.lpszClass = "VerbixNewClass";
+    cs.lpszClass = verbix::kWindowClass;
     if (!CFrameWnd::PreCreateWindow(cs)) return FALSE;
     if (!VerbixApp()->m_bTitlePrefix) cs.style &= ~FWS_PREFIXTITLE;
     return TRUE;

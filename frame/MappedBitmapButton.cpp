@@ -1,6 +1,7 @@
 // CMappedBitmapButton: the image strip, drawing and the mouse states.
 #include "frame/MappedBitmapButton.h"
 #include "frame/FlatToolBarLogic.h"
+#include "platform/win/Scoped.h"
 
 IMPLEMENT_DYNAMIC(CMappedBitmapButton, CButton)
 
@@ -27,7 +28,8 @@ BOOL CMappedBitmapButton::AutoLoad(UINT nID, CWnd* pParent, UINT nBitmapID) {
 BOOL CMappedBitmapButton::LoadBitmap(UINT nBitmapID) {
     m_imageList.DeleteImageList();
     m_nBitmapID = nBitmapID;
-    HBITMAP hbm = ::CreateMappedBitmap(AfxGetResourceHandle(), (INT_PTR)nBitmapID, 0, nullptr, 0);
+    verbix::ScopedGdiObject<HBITMAP> hbm(
+        ::CreateMappedBitmap(AfxGetResourceHandle(), (INT_PTR)nBitmapID, 0, nullptr, 0));
     if (!hbm) return FALSE;
     BITMAP bm = {};
     ::GetObjectA(hbm, sizeof(bm), &bm);
@@ -36,7 +38,6 @@ BOOL CMappedBitmapButton::LoadBitmap(UINT nBitmapID) {
     BOOL ok = FALSE;
     if (m_imageList.Create(bm.bmWidth / 4, bm.bmHeight, flags, 4, 0))
         ok = ImageList_Add(m_imageList.GetSafeHandle(), hbm, nullptr) != -1;
-    ::DeleteObject(hbm);
     return ok;
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-// A text too short for a field: message 1010 with the minimum, the focus on the field.
+// A text too short for a field: IDS_MIN_CHARACTERS with the minimum, the focus on the field.
 void DDV_MinChars(CDataExchange* pDX, const CString& value, int minimum) {
     if (!pDX->m_bSaveAndValidate || value.GetLength() >= minimum) return;
     CString count;

@@ -12,6 +12,8 @@
 #include "shell/AssociationLogic.h"
 #include "shell/FileAssociationsDialog.h"
 #include "shell/Shortcuts.h"
+#include "platform/win/Scoped.h"
+#include "platform/win/SystemPaths.h"
 
 using verbix::shell::FileType;
 using verbix::shell::kFileTypeCount;
@@ -24,32 +26,31 @@ const char kAppPathKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\App Pa
 
 // Sets the default value of an existing key under HKEY_CLASSES_ROOT; nothing is created.
 void SetExistingCommand(const std::string& key, const CString& command) {
-    HKEY h = nullptr;
-    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_WRITE, &h) != ERROR_SUCCESS) return;
+    verbix::ScopedRegKey h;
+    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_WRITE, h.Receive()) != ERROR_SUCCESS)
+        return;
     ::RegSetValueExA(h, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.GetString()),
                      command.GetLength() + 1);
-    ::RegCloseKey(h);
 }
 
 // Creates a key under HKEY_CLASSES_ROOT with its parents and sets its default value.
 void SetCreatedCommand(const std::string& key, const CString& command) {
-    HKEY h = nullptr;
+    verbix::ScopedRegKey h;
     DWORD disposition = 0;
     if (::RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                          KEY_ALL_ACCESS, nullptr, &h, &disposition) != ERROR_SUCCESS)
+                          KEY_ALL_ACCESS, nullptr, h.Receive(), &disposition) != ERROR_SUCCESS)
         return;
     ::RegSetValueExA(h, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.GetString()),
                      command.GetLength() + 1);
-    ::RegCloseKey(h);
 }
 
 // What the editor verb key of a type holds.
 VerbState EditVerbState(const FileType& type) {
     std::string key = verbix::shell::EditCommandKey(type);
-    HKEY h = nullptr;
-    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_QUERY_VALUE, &h) != ERROR_SUCCESS)
+    verbix::ScopedRegKey h;
+    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_QUERY_VALUE, h.Receive()) != ERROR_SUCCESS)
         return VerbState::Missing;
-    ::RegCloseKey(h);
+    h.Close();
     return CVerbixApp::IsAssociatedWithVerbix(key.c_str()) ? VerbState::Verbix : VerbState::Elsewhere;
 }
 
@@ -66,12 +67,6 @@ BOOL SendToShortcutPath(std::string* link) {
            verbix::shell::JoinFolderAndName(folder, kSendToShortcutName, MAX_PATH, link);
 }
 
-CString WindowsFolder() {
-    char dir[MAX_PATH];
-    UINT n = ::GetWindowsDirectoryA(dir, sizeof dir);
-    return n && n < sizeof dir ? CString(dir) : CString();
-}
-
 }  // namespace
 
 BOOL CVerbixApp::IsWindowsNT() {
@@ -82,14 +77,14 @@ BOOL CVerbixApp::IsWindowsNT() {
 
 // The default value of a key under HKEY_CLASSES_ROOT names VERBIX.EXE as a whole file name.
 BOOL CVerbixApp::IsAssociatedWithVerbix(LPCSTR keyPath) {
-    HKEY h = nullptr;
-    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, keyPath, 0, KEY_QUERY_VALUE, &h) != ERROR_SUCCESS)
+    verbix::ScopedRegKey h;
+    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, keyPath, 0, KEY_QUERY_VALUE, h.Receive()) != ERROR_SUCCESS)
         return FALSE;
     char data[verbix::shell::kCommandValueBytes + 1];
     DWORD type = 0;
     DWORD size = verbix::shell::kCommandValueBytes;
     LONG result = ::RegQueryValueExA(h, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
-    ::RegCloseKey(h);
+    h.Close();
     return verbix::shell::IsVerbixCommandValue(result == ERROR_SUCCESS, type, data, size);
 }
 
@@ -119,19 +114,18 @@ void CVerbixApp::WriteSpeakCommands(const CString& exePath, const BOOL flags[]) 
 // The App Paths entry: the program's path (unquoted, as the shell looks it up) and the folders
 // of its libraries.
 void CVerbixApp::WriteAppPath() {
-    HKEY h = nullptr;
+    verbix::ScopedRegKey h;
     DWORD disposition = 0;
     if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, kAppPathKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                          KEY_ALL_ACCESS, nullptr, &h, &disposition) != ERROR_SUCCESS)
+                          KEY_ALL_ACCESS, nullptr, h.Receive(), &disposition) != ERROR_SUCCESS)
         return;
     CString exe = ProgramPath();
-    CString windows = WindowsFolder();
+    CString windows = verbix::WindowsFolder().c_str();
     CString path = windows + ";" + windows + "\\LHSP";
     ::RegSetValueExA(h, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(exe.GetString()),
                      exe.GetLength() + 1);
     ::RegSetValueExA(h, "Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.GetString()),
                      path.GetLength() + 1);
-    ::RegCloseKey(h);
 }
 
 void CVerbixApp::RemoveSpeakCommands() {

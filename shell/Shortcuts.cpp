@@ -8,6 +8,7 @@
 
 #include "classlib.h"
 #include "resource.h"
+#include "platform/win/SystemPaths.h"
 #include "shell/AssociationLogic.h"
 
 const char kSendToShortcutName[] = "Verbix.LNK";
@@ -66,9 +67,8 @@ BOOL WidePath(LPCSTR path, WCHAR (&wide)[MAX_PATH]) {
 
 // The preloader beside this program.
 CString PreloaderPath() {
-    char exe[MAX_PATH * 2];
-    DWORD n = ::GetModuleFileNameA(nullptr, exe, sizeof exe);
-    CString path(exe, n < sizeof exe ? static_cast<int>(n) : 0);
+    std::string exe;
+    CString path = verbix::ProgramPath(exe) ? CString(exe.c_str()) : CString();
     int slash = path.ReverseFind('\\');
     return path.Left(slash + 1) + "kindlex" + "." + "exe";
 }

@@ -6,6 +6,10 @@
 #include "app/VerbixApp.h"
 #include "resource.h"
 #include "shell/SubstitutionLogic.h"
+#include "app/Profile.h"
+#include "platform/win/Scoped.h"
+#include "doc/SavePathLogic.h"
+#include "platform/win/SystemPaths.h"
 
 namespace {
 
@@ -38,7 +42,7 @@ public:
     }
     bool CreateTemp(const std::string& folder, std::string* temp) override {
         char name[MAX_PATH];
-        if (!::GetTempFileNameA(folder.c_str(), "vbx", 0, name)) return false;
+        if (!::GetTempFileNameA(folder.c_str(), verbix::kTempFilePrefix, 0, name)) return false;
         *temp = name;
         return true;
     }
@@ -74,11 +78,8 @@ public:
 };
 
 // The Windows folder, without a trailing backslash; empty when unknown.
-std::string WindowsFolder() {
-    char dir[MAX_PATH];
-    UINT n = ::GetWindowsDirectoryA(dir, sizeof dir);
-    if (n == 0 || n >= sizeof dir) return std::string();
-    std::string folder(dir, n);
+std::string WindowsFolderNoSlash() {
+    std::string folder = verbix::WindowsFolder();
     if (!folder.empty() && folder.back() == '\\') folder.pop_back();
     return folder;
 }
@@ -87,7 +88,7 @@ std::string WindowsFolder() {
 
 void CVerbixApp::SubstituteSystemEditor() {
     CString exe;
-    std::string windows = WindowsFolder();
+    std::string windows = WindowsFolderNoSlash();
     if (!GetProgramPath(exe) || windows.empty()) {
         AfxMessageBox(IDS_NOTEPAD_BACKUP_FAILED, MB_OK);
         return;
@@ -108,13 +109,14 @@ void CVerbixApp::SubstituteSystemEditor() {
         AfxMessageBox(IDS_NOTEPAD_COPY_FAILED, MB_OK);
         return;
     case verbix::shell::SubstituteResult::Done:
-        WriteMachineProfileString("General", "Exe Location", exe);
+        WriteMachineProfileString(verbix::settings::Machine::ExeLocation.section,
+                                  verbix::settings::Machine::ExeLocation.name, exe);
         return;
     }
 }
 
 void CVerbixApp::RestoreSystemEditor() {
-    std::string windows = WindowsFolder();
+    std::string windows = WindowsFolderNoSlash();
     if (windows.empty()) return;
     verbix::shell::EditorFiles files;
     files.editor = windows + "\\Notepad.exe";
@@ -126,27 +128,24 @@ void CVerbixApp::RestoreSystemEditor() {
 
 // HKEY_LOCAL_MACHINE\Software\<company>\<application>\<section>, created as needed.
 BOOL CVerbixApp::WriteMachineProfileString(LPCSTR section, LPCSTR entry, LPCSTR value) {
-    HKEY software = nullptr;
-    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software", 0, KEY_READ | KEY_WRITE, &software) !=
-        ERROR_SUCCESS)
+    verbix::ScopedRegKey software, company, app, sect;
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software", 0, KEY_READ | KEY_WRITE,
+                        software.Receive()) != ERROR_SUCCESS)
         return FALSE;
-    BOOL ok = FALSE;
-    HKEY company = nullptr, app = nullptr, sect = nullptr;
-    DWORD disposition = 0;
-    if (::RegCreateKeyExA(software, m_strCompany, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                          KEY_READ | KEY_WRITE, nullptr, &company, &disposition) == ERROR_SUCCESS) {
-        if (::RegCreateKeyExA(company, m_pszAppName, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                              KEY_READ | KEY_WRITE, nullptr, &app, &disposition) == ERROR_SUCCESS) {
-            if (::RegCreateKeyExA(app, section, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                  KEY_READ | KEY_WRITE, nullptr, &sect, &disposition) == ERROR_SUCCESS) {
-                ok = ::RegSetValueExA(sect, entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
-                                      lstrlenA(value) + 1) == ERROR_SUCCESS;
-                ::RegCloseKey(sect);
-            }
-            ::RegCloseKey(app);
-        }
-        ::RegCloseKey(company);
+    // Each level is created below the one before it.
+    const struct {
+        LPCSTR name;
+        verbix::ScopedRegKey& key;
+    } levels[] = {{m_strCompany, company}, {m_pszAppName, app}, {section, sect}};
+    HKEY parent = software;
+    for (const auto& level : levels) {
+        DWORD disposition = 0;
+        if (::RegCreateKeyExA(parent, level.name, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                              KEY_READ | KEY_WRITE, nullptr, level.key.Receive(),
+                              &disposition) != ERROR_SUCCESS)
+            return FALSE;
+        parent = level.key;
     }
-    ::RegCloseKey(software);
-    return ok;
+    return ::RegSetValueExA(sect, entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                            lstrlenA(value) + 1) == ERROR_SUCCESS;
 }

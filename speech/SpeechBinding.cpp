@@ -1,15 +1,16 @@
 // The text-to-speech binding: the engine's registry entries, loading and initialising
 // TTSMGR32.DLL, the speech settings, and the end-of-speech callback of the speak switches.
-#include "app/VerbixApp.h"
+#include "speech/SpeechBinding.h"
 
 #include "app/Profile.h"
+#include "app/VerbixApp.h"
+#include "platform/win/Scoped.h"
+#include "platform/win/SystemPaths.h"
 #include "resource.h"
 #include "speech/SpeechLogic.h"
 #include "speech/SpeechSettingsDialog.h"
 
 namespace {
-
-constexpr DWORD kChannel = 1;
 
 // The engine's registry entries under HKEY_LOCAL_MACHINE, in the order they are written; a
 // data starting with '\' is a path below the Windows folder.
@@ -59,65 +60,48 @@ void CALLBACK CloseWhenEnabled(HWND, UINT, UINT_PTR id, DWORD) {
 
 }  // namespace
 
-BOOL CVerbixApp::RegisterSpeechEngineEntries() {
-    char win[MAX_PATH];
-    UINT n = GetWindowsDirectoryA(win, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return FALSE;
-    HKEY key = nullptr;
+BOOL CSpeechBinding::RegisterSpeechEngineEntries() {
+    CString win = verbix::WindowsFolder().c_str();
+    if (win.IsEmpty()) return FALSE;
+    verbix::ScopedRegKey key;
     const char* open = nullptr;
-    BOOL ok = TRUE;
     for (const EngineEntry& e : kEngineEntries) {
         if (!open || strcmp(open, e.key) != 0) {
-            if (key) RegCloseKey(key);
-            key = nullptr;
             open = e.key;
-            if (RegCreateKeyA(HKEY_LOCAL_MACHINE, e.key, &key) != ERROR_SUCCESS) {
-                ok = FALSE;
-                break;
-            }
+            if (RegCreateKeyA(HKEY_LOCAL_MACHINE, e.key, key.Receive()) != ERROR_SUCCESS)
+                return FALSE;
         }
-        CString data = e.data[0] == '\\' ? CString(win) + e.data : CString(e.data);
+        CString data = e.data[0] == '\\' ? win + e.data : CString(e.data);
         if (RegSetValueExA(key, e.value, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.GetString()),
-                           data.GetLength() + 1) != ERROR_SUCCESS) {
-            ok = FALSE;
-            break;
-        }
+                           data.GetLength() + 1) != ERROR_SUCCESS)
+            return FALSE;
     }
-    if (key) RegCloseKey(key);
-    return ok;
+    return TRUE;
 }
 
-BOOL CVerbixApp::InitSpeechEngine() {
+BOOL CSpeechBinding::InitSpeechEngine() {
+    m_bSpeechAvailable = FALSE;
     // 1. The engine's registry entries.
     if (!RegisterSpeechEngineEntries()) return FALSE;
     // 2. The library and its twelve entry points, in this order.
     m_hSpeechLib = LoadLibraryA("TTSMGR32.DLL");
     if (!m_hSpeechLib) return FALSE;
     HMODULE lib = m_hSpeechLib;
-    if (!Resolve(lib, m_pfnTtsInitialize, "TtsInitialize") ||
-        !Resolve(lib, m_pfnTtsSelectEngine, "TtsSelectEngine") ||
-        !Resolve(lib, m_pfnTtsSetFreq, "TtsSetFreq") ||
-        !Resolve(lib, m_pfnTtsStopSpeech, "TtsStopSpeech") ||
-        !Resolve(lib, m_pfnTtsUninitialize, "TtsUninitialize") ||
-        !Resolve(lib, m_pfnTtsSpeakText, "TtsSpeakText") ||
-        !Resolve(lib, m_pfnTtsSetSpeechMode, "TtsSetSpeechMode") ||
-        !Resolve(lib, m_pfnTtsGetSpeechMode, "TtsGetSpeechMode") ||
-        !Resolve(lib, m_pfnTtsSetCallback, "TtsSetCallback") ||
-        !Resolve(lib, m_pfnTtsPauseSpeech, "TtsPauseSpeech") ||
-        !Resolve(lib, m_pfnTtsResumeSpeech, "TtsResumeSpeech") ||
-        !Resolve(lib, m_pfnTtsGetChannelStatus, "TtsGetChannelStatus"))
-        return FALSE;
+#define VERBIX_TTS_RESOLVE(name) !Resolve(lib, m_pfn##name, #name) ||
+    if (VERBIX_TTS_ENTRY_POINTS(VERBIX_TTS_RESOLVE) false) return FALSE;
+#undef VERBIX_TTS_RESOLVE
     // 3. Initialisation.
     if (m_pfnTtsInitialize(&m_hSpeechChannel, 0, m_speechEngines) != 0) return FALSE;
     // 4, 5. The American English engine (0 when the list has none).
     DWORD id = verbix::FindSpeechEngineId(m_speechEngines, "American English");
-    if (m_pfnTtsSelectEngine(m_hSpeechChannel, id, kChannel) != 0) return FALSE;
+    if (m_pfnTtsSelectEngine(m_hSpeechChannel, id, ttsmgr::kChannel) != 0) return FALSE;
     // 6. The stored settings.
     LoadSpeechSettings();
+    m_bSpeechAvailable = TRUE;
     return TRUE;
 }
 
-void CVerbixApp::LoadSpeechSettings() {
+void CSpeechBinding::LoadSpeechSettings() {
     int unused = 0;
     m_pfnTtsGetSpeechMode(m_hSpeechChannel, &m_nSpeechVolume, &m_nSpeechSpeaker, &m_nSpeechRate,
                           &m_nSpeechPitch, &m_nSpeechPause, &unused);
@@ -126,11 +110,11 @@ void CVerbixApp::LoadSpeechSettings() {
     m_nSpeechPitch = ReadSpeechValue(settings::Speech::Pitch, m_nSpeechPitch);
     m_nSpeechPause = ReadSpeechValue(settings::Speech::Pause, m_nSpeechPause);
     m_nSpeechSpeaker = ReadSpeechValue(settings::Speech::Speaker, m_nSpeechSpeaker);
-    m_pfnTtsSetSpeechMode(m_hSpeechChannel, kChannel, m_nSpeechVolume, m_nSpeechSpeaker,
-                          m_nSpeechRate, m_nSpeechPitch, m_nSpeechPause, -1);
+    SetSpeechMode(m_nSpeechVolume, m_nSpeechSpeaker, m_nSpeechRate, m_nSpeechPitch,
+                  m_nSpeechPause);
 }
 
-void CVerbixApp::SaveSpeechSettings(int volume, int speaker, int rate, int pitch, int pause) {
+void CSpeechBinding::SaveSpeechSettings(int volume, int speaker, int rate, int pitch, int pause) {
     m_nSpeechVolume = volume;
     m_nSpeechSpeaker = speaker;
     m_nSpeechRate = rate;
@@ -143,9 +127,57 @@ void CVerbixApp::SaveSpeechSettings(int volume, int speaker, int rate, int pitch
     WriteSpeechValue(settings::Speech::Speaker, speaker);
 }
 
-BOOL CVerbixApp::IsSpeaking() {
-    return m_pfnTtsGetChannelStatus && m_pfnTtsGetChannelStatus(m_hSpeechChannel, kChannel) == 0;
+void CSpeechBinding::Release() {
+    if (m_pfnTtsUninitialize) m_pfnTtsUninitialize(m_hSpeechChannel);
+    FreeLibrary(m_hSpeechLib);
+    m_hSpeechLib = nullptr;
+#define VERBIX_TTS_CLEAR(name) m_pfn##name = nullptr;
+    VERBIX_TTS_ENTRY_POINTS(VERBIX_TTS_CLEAR)
+#undef VERBIX_TTS_CLEAR
+    m_bSpeechAvailable = FALSE;
 }
+
+BOOL CSpeechBinding::IsSpeaking() const {
+    return m_pfnTtsGetChannelStatus &&
+           m_pfnTtsGetChannelStatus(m_hSpeechChannel, ttsmgr::kChannel) == 0;
+}
+
+void CSpeechBinding::Stop() const {
+    if (m_pfnTtsStopSpeech) m_pfnTtsStopSpeech(m_hSpeechChannel, ttsmgr::kChannel);
+}
+
+void CSpeechBinding::Speak(const char* text, DWORD bytes) const {
+    DWORD scratch = 0;
+    if (m_pfnTtsSpeakText) m_pfnTtsSpeakText(m_hSpeechChannel, ttsmgr::kChannel, text, bytes, 1, &scratch);
+}
+
+void CSpeechBinding::Pause() const {
+    if (m_pfnTtsPauseSpeech) m_pfnTtsPauseSpeech(m_hSpeechChannel, ttsmgr::kChannel);
+}
+
+void CSpeechBinding::Resume() const {
+    if (m_pfnTtsResumeSpeech) m_pfnTtsResumeSpeech(m_hSpeechChannel, ttsmgr::kChannel);
+}
+
+void CSpeechBinding::SetSpeechMode(int volume, int speaker, int rate, int pitch, int pause) const {
+    if (m_pfnTtsSetSpeechMode)
+        m_pfnTtsSetSpeechMode(m_hSpeechChannel, ttsmgr::kChannel, volume, speaker, rate, pitch,
+                              pause, -1);
+}
+
+void CSpeechBinding::SetDoneCallback(TtsDoneCallback fn) const {
+    if (m_pfnTtsSetCallback) m_pfnTtsSetCallback(m_hSpeechChannel, ttsmgr::kDoneEvent, fn);
+}
+
+CSpeechBinding& SpeechBinding() { return VerbixApp()->m_speech; }
+
+BOOL CVerbixApp::RegisterSpeechEngineEntries() { return m_speech.RegisterSpeechEngineEntries(); }
+BOOL CVerbixApp::InitSpeechEngine() { return m_speech.InitSpeechEngine(); }
+void CVerbixApp::LoadSpeechSettings() { m_speech.LoadSpeechSettings(); }
+void CVerbixApp::SaveSpeechSettings(int volume, int speaker, int rate, int pitch, int pause) {
+    m_speech.SaveSpeechSettings(volume, speaker, rate, pitch, pause);
+}
+BOOL CVerbixApp::IsSpeaking() { return m_speech.IsSpeaking(); }
 
 int __cdecl CVerbixApp::SpeechDoneCallback() {
     // The main window of the calling thread: none when the manager calls from another thread.

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/ttsmgr/ttsmgr.h"
+
 namespace verbix {
 
-// The engine list as TtsInitialize fills it: 2492 bytes, the count at byte 80, record i with
+// The engine list as TtsInitialize fills it: the count at byte 80, record i with
 // its id at 92 + 96 i and its zero-terminated language name at 136 + 96 i.
-constexpr std::size_t kSpeechEngineListBytes = 2492;
+constexpr std::size_t kSpeechEngineListBytes = ttsmgr::kEngineListBytes;
 constexpr int kSpeechEngineMaxRecords = 25;
 constexpr std::size_t kSpeechEngineNameBytes = 52;
 

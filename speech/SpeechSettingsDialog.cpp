@@ -1,8 +1,8 @@
 // The Speech Settings dialog (see SpeechSettingsDialog.h).
 #include "speech/SpeechSettingsDialog.h"
 
-#include "app/VerbixApp.h"
 #include "resource.h"
+#include "speech/SpeechBinding.h"
 #include "speech/SpeechLogic.h"
 
 CSpeechSettingsDialog::CSpeechSettingsDialog(CWnd* pParent) : CDialog(IDD_SPEECH, pParent) {}
@@ -23,39 +23,37 @@ void CSpeechSettingsDialog::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CSpeechSettingsDialog::OnInitDialog() {
     CDialog::OnInitDialog();
-    CVerbixApp* app = VerbixApp();
+    CSpeechBinding& speech = SpeechBinding();
     struct {
         CSliderCtrl& slider;
         int value;
-    } sliders[] = {{m_wndVolume, app->m_nSpeechVolume},
-                   {m_wndRate, app->m_nSpeechRate},
-                   {m_wndPitch, app->m_nSpeechPitch},
-                   {m_wndPause, app->m_nSpeechPause}};
+    } sliders[] = {{m_wndVolume, speech.m_nSpeechVolume},
+                   {m_wndRate, speech.m_nSpeechRate},
+                   {m_wndPitch, speech.m_nSpeechPitch},
+                   {m_wndPause, speech.m_nSpeechPause}};
     for (auto& s : sliders) {
         s.slider.SetRange(1, 9);
         s.slider.SetPos(verbix::ClampSpeechValue(s.value));
     }
-    m_nSpeaker = verbix::SpeakerToIndex(app->m_nSpeechSpeaker);
+    m_nSpeaker = verbix::SpeakerToIndex(speech.m_nSpeechSpeaker);
     UpdateData(FALSE);
     return TRUE;
 }
 
 void CSpeechSettingsDialog::OnTest() {
     UpdateData(TRUE);
-    CVerbixApp* app = VerbixApp();
-    const DWORD h = app->m_hSpeechChannel;
-    app->m_pfnTtsSetSpeechMode(h, 1, m_wndVolume.GetPos(), verbix::IndexToSpeaker(m_nSpeaker),
-                               m_wndRate.GetPos(), m_wndPitch.GetPos(), m_wndPause.GetPos(), -1);
+    CSpeechBinding& speech = SpeechBinding();
+    speech.SetSpeechMode(m_wndVolume.GetPos(), verbix::IndexToSpeaker(m_nSpeaker),
+                                m_wndRate.GetPos(), m_wndPitch.GetPos(), m_wndPause.GetPos());
     CString text;
     text.LoadString(IDS_SPEECH_TEST_TEXT);
-    DWORD scratch = 0;
-    app->m_pfnTtsStopSpeech(h, 1);
-    app->m_pfnTtsSpeakText(h, 1, text, text.GetLength(), 1, &scratch);
+    speech.Stop();
+    speech.Speak(text, text.GetLength());
 }
 
 void CSpeechSettingsDialog::OnOK() {
-    VerbixApp()->SaveSpeechSettings(m_wndVolume.GetPos(),
-                                    verbix::IndexToSpeaker(m_wndSpeaker.GetCurSel()),
-                                    m_wndRate.GetPos(), m_wndPitch.GetPos(), m_wndPause.GetPos());
+    SpeechBinding().SaveSpeechSettings(m_wndVolume.GetPos(),
+                                       verbix::IndexToSpeaker(m_wndSpeaker.GetCurSel()),
+                                       m_wndRate.GetPos(), m_wndPitch.GetPos(), m_wndPause.GetPos());
     EndDialog(IDOK);
 }

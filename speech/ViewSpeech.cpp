@@ -3,11 +3,7 @@
 
 #include <vector>
 
-#include "app/VerbixApp.h"
-
-namespace {
-constexpr DWORD kChannel = 1;
-}
+#include "speech/SpeechBinding.h"
 
 // The selection, or the whole text when nothing is selected, byte for byte (NUL included).
 static std::vector<char> TextToSpeak(CVerbixView& view) {
@@ -29,38 +25,36 @@ static std::vector<char> TextToSpeak(CVerbixView& view) {
 }
 
 void CVerbixView::OnSpeak() {
-    CVerbixApp* app = VerbixApp();
-    if (!app->m_bSpeechAvailable) return;
+    CSpeechBinding& speech = SpeechBinding();
+    if (!speech.m_bSpeechAvailable) return;
     m_bPaused = FALSE;
-    if (app->IsSpeaking()) {
-        app->m_pfnTtsStopSpeech(app->m_hSpeechChannel, kChannel);
+    if (speech.IsSpeaking()) {
+        speech.Stop();
     } else {
         // The text is taken only when it is spoken: a stop needs none of it.
         std::vector<char> text = TextToSpeak(*this);
-        DWORD scratch = 0;
-        app->m_pfnTtsSpeakText(app->m_hSpeechChannel, kChannel, text.data(),
-                               static_cast<DWORD>(text.size()), 1, &scratch);
+        speech.Speak(text.data(), static_cast<DWORD>(text.size()));
     }
 }
 
 void CVerbixView::OnUpdateSpeak(CCmdUI* pCmdUI) {
-    CVerbixApp* app = VerbixApp();
-    pCmdUI->Enable(app->m_bSpeechAvailable && GetWindowTextLength() > 0);
-    pCmdUI->SetCheck(app->IsSpeaking() || m_bPaused);
+    CSpeechBinding& speech = SpeechBinding();
+    pCmdUI->Enable(speech.m_bSpeechAvailable && GetWindowTextLength() > 0);
+    pCmdUI->SetCheck(speech.IsSpeaking() || m_bPaused);
 }
 
 void CVerbixView::OnPause() {
-    CVerbixApp* app = VerbixApp();
-    if (!app->m_bSpeechAvailable) return;
+    CSpeechBinding& speech = SpeechBinding();
+    if (!speech.m_bSpeechAvailable) return;
     if (m_bPaused)
-        app->m_pfnTtsResumeSpeech(app->m_hSpeechChannel, kChannel);
+        speech.Resume();
     else
-        app->m_pfnTtsPauseSpeech(app->m_hSpeechChannel, kChannel);
+        speech.Pause();
     m_bPaused = !m_bPaused;
 }
 
 void CVerbixView::OnUpdatePause(CCmdUI* pCmdUI) {
-    CVerbixApp* app = VerbixApp();
-    pCmdUI->Enable(app->m_bSpeechAvailable && app->IsSpeaking());
+    CSpeechBinding& speech = SpeechBinding();
+    pCmdUI->Enable(speech.m_bSpeechAvailable && speech.IsSpeaking());
     pCmdUI->SetCheck(m_bPaused);
 }

@@ -1,4 +1,4 @@
-// The Date and Time dialog (resource 151): the local time in every short date, long date and
+// The Date and Time dialog (IDD_DATETIME): the local time in every short date, long date and
 // time format of the user's locale, for the view's Date/Time command.
 #pragma once
 #include "classlib.h"

@@ -1,4 +1,4 @@
-// The Go To dialog (resource 152): what to go to (Line, Character, Column) and the value,
+// The Go To dialog (IDD_GOTO): what to go to (Line, Character, Column) and the value,
 // checked against the bounds the view computed.
 #pragma once
 #include "classlib.h"
@@ -7,9 +7,9 @@ class CGoToDialog : public CDialog {
 public:
     explicit CGoToDialog(CWnd* pParent = nullptr);
 
-    CEdit m_wndValue;       // edit 1000
+    CEdit m_wndValue;       // IDC_GOTO_VALUE
     CListBox m_wndWhat;     // list 1026
-    long m_lValue = 1;      // exchanged with edit 1000 (DDX_Text)
+    long m_lValue = 1;      // exchanged with IDC_GOTO_VALUE (DDX_Text)
     int m_nMode = -1;       // exchanged with list 1026 as an index: 0 Line, 1 Character, 2 Column
     int m_nLineCount = 0;   // upper bound for Line
     int m_nTextLength = 0;  // upper bound for Character

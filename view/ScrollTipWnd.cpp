@@ -22,8 +22,7 @@ SharedTipItems& Shared() {
     return items;
 }
 
-// CS_SAVEBITS | CS_BYTEALIGNCLIENT | CS_HREDRAW | CS_VREDRAW.
-constexpr UINT kTipClassStyle = 0x1803;
+constexpr UINT kTipClassStyle = CS_SAVEBITS | CS_BYTEALIGNCLIENT | CS_HREDRAW | CS_VREDRAW;
 // Pixels added around the measured text.
 constexpr int kTipMargin = 6;
 

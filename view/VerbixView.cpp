@@ -132,8 +132,7 @@ int CVerbixView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CVerbixView::OnDestroy() {
-    CVerbixApp* app = VerbixApp();
-    if (app->m_pfnTtsStopSpeech) app->m_pfnTtsStopSpeech(app->m_hSpeechChannel, 1);
+    VerbixApp()->m_speech.Stop();
     StopAutoScroll();
     CRichEditView::OnDestroy();
 }
@@ -438,17 +437,7 @@ HRESULT CVerbixView::QueryAcceptData(LPDATAOBJECT lpdataobj, CLIPFORMAT* lpcfFor
         FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
         STGMEDIUM medium{};
         if (lpdataobj && lpdataobj->GetData(&format, &medium) == S_OK) {
-            HDROP drop = static_cast<HDROP>(medium.hGlobal);
-            UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
-            for (UINT i = 0; i < count; ++i) {
-                CString name = DroppedFileName(drop, i);
-                if (name.IsEmpty()) continue;
-                if (!VerbixApp()->OpenDocumentFile(name)) {
-                    CString message;
-                    AfxFormatString1(message, IDS_OPEN_FAILED, name);
-                    AfxMessageBox(message, MB_ICONEXCLAMATION);
-                }
-            }
+            OpenDroppedFileNames(static_cast<HDROP>(medium.hGlobal), false);
             ReleaseStgMedium(&medium);
             return S_FALSE;
         }
@@ -471,13 +460,10 @@ HRESULT CVerbixView::QueryAcceptData(LPDATAOBJECT lpdataobj, CLIPFORMAT* lpcfFor
 
 void CVerbixView::OnDropFiles(HDROP hDropInfo) {
     SetActiveWindow();
-    UINT count = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < count; ++i) {
-        CString name = DroppedFileName(hDropInfo, i);
-        if (!name.IsEmpty()) VerbixApp()->OpenDocumentFile(name);
-    }
-    DragFinish(hDropInfo);
+    OpenDroppedFiles(hDropInfo, false);
 }
 
+// Forwards unchanged. It stays as one of the view's declared overrides, in the order of its
+// virtual operations, so that the view's table of them keeps its layout.
 void CVerbixView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) { CRichEditView::OnPrepareDC(pDC, pInfo); }
 

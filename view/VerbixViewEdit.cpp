@@ -9,6 +9,7 @@
 #include <string>
 
 #include "doc/EditorText.h"
+#include "platform/win/Scoped.h"
 #include "resource.h"
 #include "view/ChangeCaseLogic.h"
 #include "view/DateTimeDialog.h"
@@ -25,49 +26,54 @@ bool IsAnsiLeadByte(unsigned char c) { return IsDBCSLeadByte(c) != FALSE; }
 // bytes and a terminating zero, or null.
 HGLOBAL NewTextBlock(const char* first, size_t firstLength, const char* second = nullptr,
                      size_t secondLength = 0) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, firstLength + secondLength + 1);
+    verbix::ScopedGlobal block(GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, firstLength + secondLength + 1));
     if (!block) return nullptr;
-    char* p = static_cast<char*>(GlobalLock(block));
-    if (!p) {
-        GlobalFree(block);
-        return nullptr;
+    {
+        verbix::ScopedGlobalLock<char> lock(block.Get());
+        char* p = lock.Get();
+        if (!p) return nullptr;
+        if (firstLength) memcpy(p, first, firstLength);
+        if (secondLength) memcpy(p + firstLength, second, secondLength);
+        p[firstLength + secondLength] = '\0';
     }
-    if (firstLength) memcpy(p, first, firstLength);
-    if (secondLength) memcpy(p + firstLength, second, secondLength);
-    p[firstLength + secondLength] = '\0';
-    GlobalUnlock(block);
-    return block;
+    return block.Release();
 }
 
 // The text of a CF_TEXT block up to its zero, never reading past the block.
 bool ReadTextBlock(HGLOBAL block, std::string& text) {
-    if (!block) return false;
-    const char* p = static_cast<const char*>(GlobalLock(block));
+    verbix::ScopedGlobalLock<const char> lock(block);
+    const char* p = lock.Get();
     if (!p) return false;
     size_t size = GlobalSize(block);
     const void* zero = memchr(p, '\0', size);
     text.assign(p, zero ? static_cast<const char*>(zero) - p : size);
-    GlobalUnlock(block);
     return true;
+}
+
+// Puts the block on the open clipboard as the format; the clipboard owns it from then on, and
+// a block it refused is freed.
+void SetClipboardBlock(UINT format, HGLOBAL block) {
+    verbix::ScopedGlobal owned(block);
+    if (block && SetClipboardData(format, block)) owned.Release();
 }
 
 // Empties the clipboard and puts the block as its CF_TEXT; the clipboard must be open.
 void PutTextOnClipboard(HGLOBAL block) {
     EmptyClipboard();
-    if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
+    SetClipboardBlock(CF_TEXT, block);
 }
 
 // The clipboard's CF_UNICODETEXT up to its zero, or its CF_TEXT decoded when it has no
 // Unicode text; the clipboard must be open.
 bool ReadUnicodeClipboard(std::u16string& text) {
     if (HGLOBAL block = GetClipboardData(CF_UNICODETEXT)) {
-        const auto* p = static_cast<const char16_t*>(GlobalLock(block));
+        verbix::ScopedGlobalLock<const char16_t> lock(block);
+        const char16_t* p = lock.Get();
         if (!p) return false;
         const size_t units = GlobalSize(block) / sizeof(char16_t);
         size_t n = 0;
         while (n < units && p[n]) ++n;
         text.assign(p, n);
-        GlobalUnlock(block);
         return true;
     }
     std::string ansi;
@@ -81,17 +87,17 @@ bool ReadUnicodeClipboard(std::u16string& text) {
 void PutUnicodeOnClipboard(const std::u16string& text) {
     EmptyClipboard();
     const std::string ansi = verbix::ToAnsiBestFit(text);
-    if (HGLOBAL block = NewTextBlock(ansi.data(), ansi.size()))
-        if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
-    HGLOBAL wide = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, (text.size() + 1) * sizeof(char16_t));
+    SetClipboardBlock(CF_TEXT, NewTextBlock(ansi.data(), ansi.size()));
+    verbix::ScopedGlobal wide(GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, (text.size() + 1) * sizeof(char16_t)));
     if (!wide) return;
-    if (auto* p = static_cast<char16_t*>(GlobalLock(wide))) {
+    {
+        verbix::ScopedGlobalLock<char16_t> lock(wide.Get());
+        char16_t* p = lock.Get();
+        if (!p) return;
         std::copy(text.begin(), text.end(), p);
         p[text.size()] = u'\0';
-        GlobalUnlock(wide);
-        if (SetClipboardData(CF_UNICODETEXT, wide)) return;
     }
-    GlobalFree(wide);
+    SetClipboardBlock(CF_UNICODETEXT, wide.Release());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/VerbixApp.h"
+#include "platform/win/SystemPaths.h"
 #include "resource.h"
 
 namespace {
@@ -154,7 +155,7 @@ void CVerbixView::OnEditRepeat() {
     if (!found) TextNotFound(find);
 }
 
-// The end of a search: message 164 between two beeps; the selection stays as it is.
+// The end of a search: IDS_FIND_FINISHED between two beeps; the selection stays as it is.
 void CVerbixView::OnTextNotFound(LPCSTR lpszFind) {
     MessageBeep(0);
     AfxMessageBox(IDS_FIND_FINISHED, MB_ICONINFORMATION);
@@ -167,9 +168,8 @@ void CVerbixView::OnFindInFiles() {
     CRichEditDoc* doc = CRichEditView::GetDocument();
     CString path = doc ? doc->GetPathName() : CString();
     if (path.IsEmpty()) {
-        char module[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, module, MAX_PATH);
-        path = module;
+        std::string exe;
+        if (verbix::ProgramPath(exe)) path = exe.c_str();
     }
     char shortPath[MAX_PATH] = {};
     DWORD n = GetShortPathNameA(path, shortPath, MAX_PATH);
@@ -182,13 +182,25 @@ void CVerbixView::OnFindInFiles() {
 
     SHELLEXECUTEINFOA info{};
     info.cbSize = sizeof(info);
-    info.fMask = 0;
+    // The failure is told here, in the system's words, rather than by the shell.
+    info.fMask = SEE_MASK_FLAG_NO_UI;
     CWnd* main = AfxGetMainWnd();
     info.hwnd = main ? main->GetSafeHwnd() : nullptr;
     info.lpVerb = "find";
     info.lpFile = quoted;
     info.nShow = SW_SHOWNORMAL;
-    ShellExecuteExA(&info);
+    if (ShellExecuteExA(&info)) return;
+    const DWORD error = GetLastError();
+    if (error == ERROR_CANCELLED) return;
+    char* text = nullptr;
+    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
+    CString message = text ? CString(text) : CString();
+    if (text) LocalFree(text);
+    message.TrimRight();
+    if (message.IsEmpty()) message.Format("%s: %lu", folder, static_cast<unsigned long>(error));
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 
 // Find in Files needs the shell of Windows 4.0 or later.

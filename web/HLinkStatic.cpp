@@ -22,7 +22,7 @@ BEGIN_MESSAGE_MAP(CHLinkStatic, CStatic)
 END_MESSAGE_MAP()
 
 CHLinkStatic::CHLinkStatic() {
-    m_hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32649));  // IDC_HAND
+    m_hCursor = ::LoadCursorA(nullptr, IDC_HAND);
     if (!m_hCursor) m_hCursor = ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDC_CUR_HAND));
 }
 

@@ -2,6 +2,7 @@
 // (HTML Help) or plain (the browser); and the about box.
 #include "app/VerbixApp.h"
 
+#include <htmlhelp.h>
 #include <shellapi.h>
 
 #include "resource.h"
@@ -9,10 +10,8 @@
 
 namespace {
 
-// HtmlHelpA's commands used here.
-constexpr UINT kHHDisplayTopic = 0x0000;
-constexpr UINT kHHCloseAll = 0x0012;
-typedef HWND(WINAPI* PFN_HTMLHELPA)(HWND, LPCSTR, UINT, DWORD_PTR);
+// HtmlHelpA as HHCTRL.OCX exports it, bound at run time.
+using PFN_HTMLHELPA = decltype(&HtmlHelpA);
 
 // The frame resources' help contexts: the framework's resource help base plus 128 to 130.
 bool IsFrameResourceContext(DWORD_PTR data) { return data >= 0x20080 && data <= 0x20082; }
@@ -43,14 +42,14 @@ void CVerbixApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
     }
     if (m_pfnHtmlHelp) {
         auto htmlHelp = reinterpret_cast<PFN_HTMLHELPA>(m_pfnHtmlHelp);
-        if (htmlHelp(hMain, m_strHelpFile, kHHDisplayTopic, 0)) return;
+        if (htmlHelp(hMain, m_strHelpFile, HH_DISPLAY_TOPIC, 0)) return;
     }
     AfxMessageBox(IDS_HELP_FAILED, MB_OK);
 }
 
 void CVerbixApp::CloseHelpWindows() {
     // A help window left open when HHCTRL.OCX is freed hangs the process.
-    if (m_pfnHtmlHelp) reinterpret_cast<PFN_HTMLHELPA>(m_pfnHtmlHelp)(nullptr, nullptr, kHHCloseAll, 0);
+    if (m_pfnHtmlHelp) reinterpret_cast<PFN_HTMLHELPA>(m_pfnHtmlHelp)(nullptr, nullptr, HH_CLOSE_ALL, 0);
 }
 
 void CVerbixApp::OnAppAbout() {

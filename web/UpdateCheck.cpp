@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/VerbixApp.h"
@@ -27,8 +28,9 @@ struct Download {
     std::string address;
     std::string agent;
     // Results, valid once the worker has finished.
-    enum Outcome { kIncomplete, kComplete, kInternetError } outcome = kIncomplete;
+    enum Outcome { kIncomplete, kComplete, kInternetError, kFailed } outcome = kIncomplete;
     DWORD internetError = 0;
+    std::string failure;  // kFailed: what the worker's exception said (may be empty)
     std::string body;
 };
 
@@ -87,8 +89,16 @@ DWORD WINAPI FetchThread(LPVOID param) {
         d.internetError = e->m_dwError;
         e->Delete();
     } catch (CException* e) {
+        char text[512] = "";
+        e->GetErrorMessage(text, sizeof text);
+        d.outcome = Download::kFailed;
+        d.failure = text;
         e->Delete();
+    } catch (const std::exception& e) {
+        d.outcome = Download::kFailed;
+        d.failure = e.what();
     } catch (...) {
+        d.outcome = Download::kFailed;
     }
     return 0;
 }
@@ -121,7 +131,10 @@ void CVerbixApp::RunUpdateCheck() {
     CWaitCursor wait;
     {
         CString exe;
-        GetProgramPath(exe);
+        // The copy goes beside the program, never into whatever folder is current.
+        if (!GetProgramPath(exe))
+            AfxThrowFileException(CFileException::badPath, static_cast<LONG>(::GetLastError()),
+                                  "software.ini");
         const CString local = exe.Left(exe.ReverseFind('\\') + 1) + "software" + "." + "ini";
 
         std::string address = UpdateAddress();
@@ -133,6 +146,11 @@ void CVerbixApp::RunUpdateCheck() {
         const bool finished = RunDownload(download);
         if (finished && download->outcome == Download::kInternetError)
             AfxThrowInternetException(kContext, download->internetError);
+        if (finished && download->outcome == Download::kFailed && !download->failure.empty()) {
+            wait.Restore();
+            AfxMessageBox(download->failure.c_str(), MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
         if (!finished || download->outcome != Download::kComplete) {
             wait.Restore();
             AfxMessageBox(IDS_UPDATE_INVALID, MB_OK);

@@ -4,6 +4,8 @@
 
 #include <shlobj.h>
 
+#include "platform/spelleng/ssce.h"
+
 #include <hunspell.hxx>
 
 namespace spelleng {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "TtsOutput.h"
+#include "ttsmgr.h"
 #include "TtsTextLogic.h"
 
 extern "C" {
@@ -38,9 +39,7 @@ namespace {
 using namespace ttsmgr;
 
 constexpr DWORD kHandle = 0x54540001;
-constexpr DWORD kChannel = 1;
 constexpr DWORD kEngineId = 1;
-constexpr DWORD kDoneEvent = 4;
 constexpr UINT kDoneMessage = WM_APP + 4;
 constexpr const char* kWindowClass = "TtsMgrNotifyWindow";
 // Audio the speech thread may run ahead of playback before it waits.
@@ -83,7 +82,7 @@ struct Speaker {
 constexpr Speaker kSpeakers[9] = {{0, 1.00f}, {0, 1.15f}, {0, 0.87f}, {0, 1.32f}, {0, 0.76f},
                                   {1, 1.00f}, {1, 0.90f}, {1, 1.12f}, {1, 0.80f}};
 
-typedef int(__cdecl* DoneCallback)();
+using DoneCallback = TtsDoneCallback;
 
 struct Manager {
     // Set up once per initialisation, read by every thread.

@@ -10,7 +10,6 @@
 namespace ttsmgr {
 
 constexpr int kSampleRate = 16000;
-constexpr std::size_t kEngineListBytes = 2492;
 
 // True once the request being played was stopped (or the manager is closing).
 using StaleFn = std::function<bool()>;

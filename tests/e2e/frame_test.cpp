@@ -741,22 +741,29 @@ TEST_F(Frames, SdiDropsOpenOneAfterTheOther) {
     EXPECT_EQ(Caption(), "c.txt - Verbix");
 }
 
+// A file that fails to open is told and the next name is still tried, whether the files are
+// dropped on the frame or on the view itself.
 TEST_F(Frames, DroppedFileThatFailsToOpen) {
     OpenInEditor(MakeFile("first.txt"));
-    const std::string locked = MakeFile("locked.txt", "L\r\n"), b = MakeFile("b.txt", "B\r\n");
-    HANDLE hold = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(hold, INVALID_HANDLE_VALUE);
-    ASSERT_TRUE(DropFiles(Frame(), {locked, b}));
-    HWND box = Box();
-    ASSERT_NE(box, nullptr);
-    DialogInfo info = ReadDialog(box);
-    EXPECT_EQ(info.text, "Could not open the file " + locked);
-    EXPECT_EQ(info.icon, Icon::Warning);
-    PressButton(box, IDOK);
-    ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
-    CloseHandle(hold);
-    Sync();
-    EXPECT_EQ(Text(), "B\r\n");   // the next name is still tried
+    for (const bool onView : {false, true}) {
+        SCOPED_TRACE(onView ? "view" : "frame");
+        const std::string tag = onView ? "V" : "B";
+        const std::string locked = MakeFile("locked" + tag + ".txt", "L\r\n"),
+                          next = MakeFile(tag + ".txt", tag + "\r\n");
+        HANDLE hold = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+        ASSERT_TRUE(DropFiles(onView ? Edit() : Frame(), {locked, next}));
+        HWND box = Box();
+        ASSERT_NE(box, nullptr);
+        DialogInfo info = ReadDialog(box);
+        EXPECT_EQ(info.text, "Could not open the file " + locked);
+        EXPECT_EQ(info.icon, Icon::Warning);
+        PressButton(box, IDOK);
+        ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
+        CloseHandle(hold);
+        Sync();
+        EXPECT_EQ(Text(), tag + "\r\n");   // the next name is still tried
+    }
 }
 
 TEST_F(Frames, SdiDropCancelledAtTheSavePrompt) {

@@ -1,7 +1,6 @@
 // The read-only mapping that both conversions read their source through.
 #include "doc/MemMapFile.h"
-// This program compiles the reader itself; it links no subsystem objects.
-#include "doc/MemMapFile.cpp"
+// Linked with the reader's own source (see CMakeLists.txt).
 
 #include "tests/win/doc_test_files.h"
 

@@ -1,9 +1,8 @@
 // The save path's writer: the target is replaced only by a complete file, keeps its attributes
 // and creation time, and no temporary file is ever left in its folder.
 #include "doc/SafeFileWriter.h"
-// This program compiles the writer itself; it links no subsystem objects.
-#include "doc/SafeFileWriter.cpp"
-#include "doc/TempFiles.cpp"
+#include "doc/TempFiles.h"
+// Linked with the writer's own sources (see CMakeLists.txt).
 
 #include "tests/win/doc_test_files.h"
 

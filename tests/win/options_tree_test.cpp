@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "options/TreeOptionsCtrl.h"
-#include "options/TreeOptionsCtrl.cpp"
 
 namespace {
 class CTreeApp : public CWinApp {

@@ -12,25 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/ttsmgr/ttsmgr.h"
+
 namespace {
 
-typedef int(__cdecl* DoneFn)();
 struct Tts {
     HMODULE lib = nullptr;
-    DWORD(WINAPI* Initialize)(DWORD*, DWORD, BYTE*);
-    DWORD(WINAPI* SelectEngine)(DWORD, DWORD, DWORD);
-    DWORD(WINAPI* SetFreq)(DWORD, DWORD, DWORD);
-    DWORD(WINAPI* StopSpeech)(DWORD, DWORD);
-    DWORD(WINAPI* Uninitialize)(DWORD);
-    DWORD(WINAPI* SpeakText)(DWORD, DWORD, const char*, DWORD, DWORD, DWORD*);
-    DWORD(WINAPI* SetSpeechMode)(DWORD, DWORD, int, int, int, int, int, int);
-    DWORD(WINAPI* GetSpeechMode)(DWORD, int*, int*, int*, int*, int*, int*);
-    DWORD(WINAPI* SetCallback)(DWORD, DWORD, DoneFn);
-    DWORD(WINAPI* PauseSpeech)(DWORD, DWORD);
-    DWORD(WINAPI* ResumeSpeech)(DWORD, DWORD);
-    DWORD(WINAPI* GetChannelStatus)(DWORD, DWORD);
+    decltype(&TtsInitialize) Initialize;
+    decltype(&TtsSelectEngine) SelectEngine;
+    decltype(&TtsSetFreq) SetFreq;
+    decltype(&TtsStopSpeech) StopSpeech;
+    decltype(&TtsUninitialize) Uninitialize;
+    decltype(&TtsSpeakText) SpeakText;
+    decltype(&TtsSetSpeechMode) SetSpeechMode;
+    decltype(&TtsGetSpeechMode) GetSpeechMode;
+    decltype(&TtsSetCallback) SetCallback;
+    decltype(&TtsPauseSpeech) PauseSpeech;
+    decltype(&TtsResumeSpeech) ResumeSpeech;
+    decltype(&TtsGetChannelStatus) GetChannelStatus;
     DWORD h = 0;
-    BYTE list[2492];
+    BYTE list[ttsmgr::kEngineListBytes];
 
     template <class F> void Bind(F& f, const char* name) {
         f = reinterpret_cast<F>(GetProcAddress(lib, name));

@@ -15,19 +15,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/ttsmgr/ttsmgr.h"
+
 namespace {
 
 struct Tts {
     HMODULE lib = nullptr;
-    DWORD(WINAPI* Initialize)(DWORD*, DWORD, BYTE*);
-    DWORD(WINAPI* SelectEngine)(DWORD, DWORD, DWORD);
-    DWORD(WINAPI* Uninitialize)(DWORD);
-    DWORD(WINAPI* SpeakText)(DWORD, DWORD, const char*, DWORD, DWORD, DWORD*);
-    DWORD(WINAPI* StopSpeech)(DWORD, DWORD);
-    DWORD(WINAPI* SetSpeechMode)(DWORD, DWORD, int, int, int, int, int, int);
-    DWORD(WINAPI* GetChannelStatus)(DWORD, DWORD);
+    decltype(&TtsInitialize) Initialize;
+    decltype(&TtsSelectEngine) SelectEngine;
+    decltype(&TtsUninitialize) Uninitialize;
+    decltype(&TtsSpeakText) SpeakText;
+    decltype(&TtsStopSpeech) StopSpeech;
+    decltype(&TtsSetSpeechMode) SetSpeechMode;
+    decltype(&TtsGetChannelStatus) GetChannelStatus;
     DWORD h = 0;
-    BYTE list[2492];
+    BYTE list[ttsmgr::kEngineListBytes];
 
     bool Start() {
         lib = LoadLibraryA("TTSMGR32.DLL");

@@ -15,6 +15,7 @@ function(e2e_fakespell target dir missing)
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME SSCE5132 SUFFIX .DLL
                         RUNTIME_OUTPUT_DIRECTORY ${dir})
   target_link_options(${target} PRIVATE ${VERBIX_STATIC_LINK})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   list(APPEND E2E_FAKESPELLS ${target})
   set(E2E_FAKESPELLS ${E2E_FAKESPELLS} PARENT_SCOPE)
 endfunction()

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/spelleng/ssce.h"
+
 namespace {
 
 std::string Env(const char* name) {

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/ttsmgr/ttsmgr.h"
+
 namespace {
 
 constexpr DWORD kHandle = 0x1234;
@@ -41,7 +43,7 @@ extern "C" {
 DWORD WINAPI TtsInitialize(DWORD* handle, DWORD reserved, BYTE* list) {
     Record("TtsInitialize %lu", reserved);
     if (!Env("FAKETTS_FAIL_INIT").empty()) return 1;
-    memset(list, 0, 2492);
+    memset(list, 0, ttsmgr::kEngineListBytes);
     std::string engines = Env("FAKETTS_ENGINES");
     DWORD count = 0;
     for (size_t at = 0; at < engines.size() && count < 25;) {
@@ -112,7 +114,7 @@ DWORD WINAPI TtsGetSpeechMode(DWORD h, int* volume, int* speaker, int* rate, int
     return 0;
 }
 
-DWORD WINAPI TtsSetCallback(DWORD h, DWORD event, int(__cdecl*)()) {
+DWORD WINAPI TtsSetCallback(DWORD h, DWORD event, TtsDoneCallback) {
     Record("TtsSetCallback %lx %lu", h, event);
     return 0;
 }
@@ -129,7 +131,7 @@ DWORD WINAPI TtsResumeSpeech(DWORD h, DWORD channel) {
 
 // Polled by every menu update: not recorded.
 DWORD WINAPI TtsGetChannelStatus(DWORD h, DWORD channel) {
-    return h == kHandle && channel == 1 && g_speaking ? 0 : 1;
+    return h == kHandle && channel == ttsmgr::kChannel && g_speaking ? 0 : 1;
 }
 
 }  // extern "C"
