@@ -304,6 +304,11 @@ BOOL CVerbixApp::InitInstance() {
     // A second instance does not hide the first under it.
     CascadeFromOtherFrames(m_pMainWnd);
 
+    // The MDI frame is active and has the focus here, yet its title bar and its document's were
+    // drawn inactive (they were activated while the frame was hidden): draw them active now;
+    // the frame passes the state on to its active document.
+    if (m_bUseMDI && ::GetActiveWindow() == m_pMainWnd->m_hWnd) m_pMainWnd->SendMessage(WM_NCACTIVATE, TRUE);
+
     // 19. Dropped files.
     m_pMainWnd->DragAcceptFiles(TRUE);
 

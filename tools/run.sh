@@ -15,13 +15,26 @@ exe="$build/win/bin/verbix.exe"
 if ! grep -q '^ *[0-9]' /proc/asound/cards 2>/dev/null; then
   export ALSA_CONFIG_PATH="$root/tests/fixtures/speech/alsa-null.conf"
 fi
+# A default printer that writes every job as a PDF file into the build tree (Wine's PostScript
+# driver and ghostscript), so that Page Setup, Print Preview and Print have one.
+prints="$build/prints"
+add_printer() {
+  mkdir -p "$prints"
+  if wine "$build/win/bin/pdf_printer.exe" "$(winepath -w "$prints")"; then
+    echo "printer: Verbix Test Printer, prints PDF files into $prints"
+  else
+    echo "printer: could not be set up; the editor runs without one" >&2
+  fi
+}
 if [ -n "${DISPLAY:-}" ]; then
   wine_env_prefix
+  add_printer
   # The editor takes a Windows path ("/..." would read as a switch).
   wine "$exe" "$(winepath -w "$sample")"
 else
   wine_env_start_xvfb
   wine_env_prefix
+  add_printer
   # Nothing draws window frames on the private display: Wine draws them itself when its
   # windows are unmanaged.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true

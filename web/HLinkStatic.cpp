@@ -4,6 +4,8 @@
 #include <shellapi.h>
 #include <string.h>
 
+#include <vector>
+
 #include "resource.h"
 #include "web/HLinkSheet.h"
 #include "web/WebLogic.h"
@@ -12,6 +14,7 @@ IMPLEMENT_DYNAMIC(CHLinkStatic, CStatic)
 
 BEGIN_MESSAGE_MAP(CHLinkStatic, CStatic)
     ON_WM_CTLCOLOR_REFLECT()
+    ON_WM_PAINT()
     ON_WM_SETCURSOR()
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
@@ -56,6 +59,43 @@ HBRUSH CHLinkStatic::CtlColor(CDC* pDC, UINT) {
     pDC->SetTextColor(m_nState == 2 ? m_clrHighlight : m_nState == 1 ? m_clrVisited : m_clrUnvisited);
     pDC->SetBkMode(TRANSPARENT);
     return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+}
+
+// The text is drawn at the positions its font measures for each character. Left to the static,
+// some systems place the glyphs of a small bitmap font by other widths than the ones they draw
+// the underline by, and the underline ends short of the text or runs past it.
+void CHLinkStatic::OnPaint() {
+    if ((GetStyle() & SS_TYPEMASK) > SS_RIGHT) {
+        Default();
+        return;
+    }
+    CPaintDC dc(this);
+    HDC hdc = dc.m_hDC;
+    // The colours and the underlined font, as the static would ask for them.
+    CWnd* parent = GetParent();
+    HBRUSH brush = parent ? reinterpret_cast<HBRUSH>(parent->SendMessage(
+                                WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(m_hWnd)))
+                          : nullptr;
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    if (brush) ::FillRect(hdc, &client, brush);
+    if (m_fontUnderline.m_hObject) ::SelectObject(hdc, m_fontUnderline.m_hObject);
+    CString text;
+    GetWindowText(text);
+    const int n = text.GetLength();
+    if (n == 0) return;
+    std::vector<int> ends(n), widths(n);
+    SIZE size{};
+    if (!::GetTextExtentExPointA(hdc, text, n, 0, nullptr, ends.data(), &size)) {
+        ::TextOutA(hdc, 0, 0, text, n);
+        return;
+    }
+    for (int i = 0; i < n; ++i) widths[i] = ends[i] - (i ? ends[i - 1] : 0);
+    int x = 0;
+    const DWORD align = GetStyle() & SS_TYPEMASK;
+    if (align == SS_CENTER) x = (client.right - size.cx) / 2;
+    else if (align == SS_RIGHT) x = client.right - size.cx;
+    ::ExtTextOutA(hdc, x, 0, ETO_CLIPPED, &client, text, n, widths.data());
 }
 
 void CHLinkStatic::HighlightOn() {

@@ -455,6 +455,38 @@ TEST_F(Frames, MdiCaptionNamesTheDocumentOnceMaximizedAndRestored) {
     EXPECT_EQ(times(), 1) << Caption();
 }
 
+// The colours along the middle of a window's title bar, as the screen shows them.
+std::vector<COLORREF> CaptionRow(HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    const int y = r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    HDC screen = GetDC(nullptr);
+    std::vector<COLORREF> row;
+    for (int x = r.left + 4; x < r.right - 4; x += 2) row.push_back(GetPixel(screen, x, y));
+    ReleaseDC(nullptr, screen);
+    return row;
+}
+
+// At start the frame, which has the focus, and its document show active title bars: the same
+// as after a dialog has taken the activation and given it back.
+TEST_F(Frames, MdiTitleBarsActiveAtStart) {
+    ASSERT_TRUE(SetSetting("General", "UseMDI", 1));
+    OpenInEditor(MakeFile("a.txt"));
+    HWND child = ActiveChild();
+    ASSERT_NE(child, nullptr);
+    Sync();
+    const std::vector<COLORREF> frameAtStart = CaptionRow(Frame()), childAtStart = CaptionRow(child);
+    PostCommandToFrame(57664);  // About
+    HWND about = WaitForTopLevel(Editor().Id(), "#32770", "About Verbix", kAppearMs);
+    ASSERT_NE(about, nullptr);
+    PressButton(about, IDOK);
+    ASSERT_TRUE(WaitForWindowGone(about, kAppearMs));
+    Sync();
+    EXPECT_EQ(GetForegroundWindow(), Frame());
+    EXPECT_EQ(CaptionRow(Frame()), frameAtStart);
+    EXPECT_EQ(CaptionRow(child), childAtStart);
+}
+
 // The Window menu lists every document by its caption, also one titled after its window was
 // made (a new document), with bitmap menus and without.
 TEST_F(Frames, WindowMenuListsEveryDocumentByItsTitle) {

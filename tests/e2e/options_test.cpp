@@ -448,6 +448,7 @@ TEST_F(Options, CaptionsPageRules) {
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, 1059)));
         EXPECT_EQ(IsWindowEnabled(only) != 0, !mdi);
         EXPECT_EQ(IsWindowEnabled(prefix) != 0, !mdi);
+        MaybeSaveScreenPicture(mdi ? "captions-mdi" : "captions-sdi");
         if (!mdi) {
             EXPECT_EQ(SendMessageA(prefix, BM_GETCHECK, 0, 0), BST_CHECKED);  // default on
             PostMessageA(only, BM_CLICK, 0, 0);

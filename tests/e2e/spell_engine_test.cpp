@@ -328,6 +328,7 @@ TEST_P(SpellEngine, DictionariesDialogEditsTheList) {
         Sync();
     }
     EXPECT_EQ(ReadFileBytes(UserWordsPath()), "Quuxly\r\nFrobnicator\r\n");
+    MaybeSaveScreenPicture("dictionaries");
     EXPECT_EQ(SendMessageA(words, LB_GETCOUNT, 0, 0), 2);
     SendMessageA(words, LB_SETCURSEL, 1, 0);  // sorted: Quuxly second
     PressButton(dialog, IDC_LEX_DELETEWORD);

@@ -139,6 +139,7 @@ TEST_F(Help, AboutBoxShowsTheVersionResourceAndTheMakersLinks) {
     HWND mail = GetDlgItem(dlg, 1048);
     EXPECT_EQ(WindowText(web), std::string("Web: ") + verbix::kMakerHomePage);
     EXPECT_EQ(WindowText(mail), std::string("Email: ") + (verbix::kMakerMailTo + 7));
+    MaybeSaveScreenPicture("about");
 
     // Copy Shortcut puts the address, not the text, on the clipboard.
     PostMessageA(web, WM_COMMAND, kLinkCopyShortcut, 0);
@@ -169,6 +170,13 @@ TEST_F(Help, AboutBoxShowsTheVersionResourceAndTheMakersLinks) {
     BringToForeground(dlg);
     WaitUntil([&] { return CountPixels(web, RGB(0, 0, 255)) > 10; }, kAppearMs);
     EXPECT_GT(CountPixels(web, RGB(0, 0, 255)), 10);
+    // The underline runs under the whole text and no further than the last letter's advance.
+    for (HWND link : {web, mail}) {
+        int underline = -1, ink = -1;
+        UnderlineAndInkRight(link, RGB(0, 0, 255), &underline, &ink);
+        EXPECT_GE(underline, ink - 1) << WindowText(link);
+        EXPECT_LE(underline, ink + 3) << WindowText(link);
+    }
     RECT r;
     GetWindowRect(web, &r);
     SetCursorPos(r.left + 3, r.top + 3);
