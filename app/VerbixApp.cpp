@@ -293,6 +293,9 @@ BOOL CVerbixApp::InitInstance() {
         m_pMainWnd->UpdateWindow();
     }
 
+    // A second instance does not hide the first under it.
+    CascadeFromOtherFrames(m_pMainWnd);
+
     // 19. Dropped files.
     m_pMainWnd->DragAcceptFiles(TRUE);
 
@@ -300,8 +303,12 @@ BOOL CVerbixApp::InitInstance() {
     if (!speechNow) m_bSpeechAvailable = InitSpeechEngine();
 
     // 20. Association check.
-    if (m_bNewShell && ProfileInt(settings::General::CheckAssociation) && !AreFilesAssociated())
+    if (m_bNewShell && ProfileInt(settings::General::CheckAssociation) && !AreFilesAssociated()) {
+        // The question is modal and holds off the idle updates: the bars and panes behind it
+        // show their real state from one update now, not the texts their widths were made for.
+        OnIdle(0);
         ShowAssociationsDialog();
+    }
     return TRUE;
 }
 

@@ -15,7 +15,22 @@ if(VERBIX_SOURCES AND TARGET classlib)
   endif()
   target_include_directories(verbix_objs PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
   add_executable(verbix WIN32 $<TARGET_OBJECTS:verbix_objs> ${CMAKE_SOURCE_DIR}/res/verbix.rc)
-  target_include_directories(verbix PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR})
+  # The build date for the version resource: the compiler's own date pads a day below 10
+  # with a blank ("Jan  2 2027"). The header is rewritten only when the date changed.
+  string(TIMESTAMP _month "%b")
+  string(TIMESTAMP _day "%d")
+  string(TIMESTAMP _year "%Y")
+  math(EXPR _day "${_day}")
+  set(_date_header ${CMAKE_BINARY_DIR}/generated/build_date.h)
+  set(_date_text "#define VERBIX_BUILD_DATE \"${_month} ${_day} ${_year}\"\n")
+  if(EXISTS ${_date_header})
+    file(READ ${_date_header} _date_old)
+  endif()
+  if(NOT _date_old STREQUAL _date_text)
+    file(WRITE ${_date_header} "${_date_text}")
+  endif()
+  target_include_directories(verbix PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR}
+                             ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(verbix PRIVATE verbix_objs)
   # The entry point lives in the class library; pull it in before the run-time asks for it.
   target_link_options(verbix PRIVATE ${VERBIX_STATIC_LINK} ${VERBIX_MODULE_LINK} -Wl,--undefined=_WinMain@16 -s)

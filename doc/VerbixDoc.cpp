@@ -218,9 +218,13 @@ BOOL CVerbixDoc::LoadFile(const CString& path) {
     // A UTF-16 stream counts units, an ANSI one bytes: the control's length is read in the
     // same units as what was streamed in.
     if (m_bUnicode) textBytes = m_nLoadUnits;
-    // The first estimate is Wine's control; a text it refuses is decided on the control in
-    // use, measured once per process.
-    const ULONGLONG avail = verbix::AvailableAddressSpace();
+    // The text this document shows now goes before the new one comes in, and the memory its
+    // control gives back is what the next text takes first: it counts as free. The first
+    // estimate is Wine's control; a text it refuses is decided on the control in use, measured
+    // once per process.
+    const ULONGLONG replaced =
+        static_cast<ULONGLONG>(EditorTextLength()) * verbix::kControlBytesPerTextByte;
+    const ULONGLONG avail = verbix::AvailableAddressSpace() + replaced;
     if (ok && !verbix::ControlCanHold(textBytes, avail) &&
         !verbix::ControlCanHoldMeasured(textBytes, avail, verbix::MeasuredControlBytesPerTextByte(EditorWindow()))) {
         ReportTooLarge(path, textBytes);

@@ -1,5 +1,7 @@
 #include "frame/WindowPosition.h"
 
+#include <vector>
+
 #include "app/Settings.h"
 #include "frame/FrameLogic.h"
 
@@ -87,4 +89,47 @@ BOOL CWindowPosition::Restore(LPCSTR lpszSection, CWnd* pWnd) {
         break;
     }
     return FALSE;
+}
+
+namespace {
+// What CascadeFromOtherFrames looks for: the top-left corners of the other visible frames.
+struct OtherFrames {
+    HWND self;
+    std::vector<POINT> corners;
+};
+
+BOOL CALLBACK CollectOtherFrame(HWND window, LPARAM lParam) {
+    auto* others = reinterpret_cast<OtherFrames*>(lParam);
+    char name[32];
+    if (window == others->self || !::IsWindowVisible(window) || ::IsIconic(window) ||
+        !::GetClassNameA(window, name, sizeof name) || lstrcmpiA(name, "VerbixNewClass") != 0)
+        return TRUE;
+    RECT r;
+    if (::GetWindowRect(window, &r)) others->corners.push_back(POINT{r.left, r.top});
+    return TRUE;
+}
+}  // namespace
+
+void CascadeFromOtherFrames(CWnd* pFrame) {
+    HWND self = pFrame->GetSafeHwnd();
+    if (!self || !::IsWindowVisible(self) || ::IsZoomed(self) || ::IsIconic(self)) return;
+    OtherFrames others{self, {}};
+    ::EnumWindows(&CollectOtherFrame, reinterpret_cast<LPARAM>(&others));
+    CRect rect;
+    ::GetWindowRect(self, &rect);
+    auto covered = [&others](const CRect& r) {
+        for (const POINT& p : others.corners)
+            if (p.x == r.left && p.y == r.top) return true;
+        return false;
+    };
+    if (!covered(rect)) return;
+    const int step = ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYSIZEFRAME);
+    RECT work;
+    if (!::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) ::GetWindowRect(::GetDesktopWindow(), &work);
+    for (int i = 0; i < 64 && covered(rect); ++i) {
+        rect.OffsetRect(step, step);
+        if (rect.right > work.right || rect.bottom > work.bottom)
+            rect.OffsetRect(work.left - rect.left, work.top - rect.top);
+    }
+    ::SetWindowPos(self, nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -18,3 +18,8 @@ public:
     CRect m_rect;        // the window rectangle in screen pixels
     int m_nShowCmd = 0;  // 1 normal, 2 minimized, 3 maximized; 0 nothing stored
 };
+
+// A frame that lies exactly over another Verbix frame (a second instance given the same default
+// or stored place) moves down and right by a caption's height until it lies over none, as the
+// system cascades new windows; back to the work area's corner where it would leave it.
+void CascadeFromOtherFrames(CWnd* pFrame);

@@ -31,6 +31,12 @@ void CFileFilterDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_FILTER_TYPE, m_strFileType);
     DDV_MinChars(pDX, m_strFileType, 1);
+    // The entry is the type, then its extensions in parentheses, and is split at its first
+    // "(": a parenthesis typed in the type would make the pattern one that matches nothing.
+    if (pDX->m_bSaveAndValidate && m_strFileType.FindOneOf("()") >= 0) {
+        AfxMessageBox(IDS_FILTER_TYPE_PARENTHESES, MB_OK | MB_ICONEXCLAMATION);
+        pDX->Fail();
+    }
     DDX_Text(pDX, IDC_FILTER_EXTENSIONS, m_strExtensions);
     DDV_MinChars(pDX, m_strExtensions, 1);
 }

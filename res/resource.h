@@ -475,6 +475,7 @@
 #define IDS_RECOVERY_DAMAGED        1103
 #define IDS_RECOVERY_UNREADABLE     1104
 #define IDS_RECOVERY_WRITE_FAILED   1105
+#define IDS_FILTER_TYPE_PARENTHESES 1082  // a file type with "(" or ")" would break its filter
 
 // Printing and print preview.
 #define IDS_MARGINS_NO_ROOM         1900

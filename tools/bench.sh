@@ -27,6 +27,8 @@ echo "== speech manager under Wine (first audio, 1 KB and 8 MiB)"
 tts=$(mktemp -d)
 wine "$build/win/bin/tts_bench.exe" timing "$(winepath -w "$tts")" 2>/dev/null
 rm -rf "$tts"
+echo "== emptying and reloading large documents under Wine"
+wine "$build/win/bin/empty_bench.exe"
 
 echo "== spelling"
 for p in hunspell wamerican; do

@@ -35,7 +35,9 @@ rm -rf "$out/src" "$out/lib" "$out/include" "$out/stamp"
 mkdir -p "$out/src"
 tar -xzf "$tarball" -C "$out/src"
 cd "$out/src/flite-$version"
-./configure --host=i686-w64-mingw32 --with-audio=none >/dev/null
+# mmsystem.h cannot be compiled without windows.h before it, which the check does not include;
+# the audio is our own, so the header is reported as absent, as the check would find anyway.
+./configure --host=i686-w64-mingw32 --with-audio=none ac_cv_header_mmsystem_h=no >/dev/null
 sed -i -e 's/i386-mingw32-/i686-w64-mingw32-/g' -e '/^CFLAGS/s/ -shared//' config/config
 patch -s -p1 < "$patchfile"
 jobs=${VERBIX_JOBS:-2}

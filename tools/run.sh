@@ -10,6 +10,11 @@ build=${VERBIX_BUILD:-$root/build}
 trap wine_env_stop EXIT
 sample="$root/tests/fixtures/sample.txt"
 exe="$build/win/bin/verbix.exe"
+# Without a sound card, Wine's wave output has no device and speech stays greyed (and ALSA
+# prints its errors at every start): a null device plays into nothing, as in the tests.
+if ! grep -q '^ *[0-9]' /proc/asound/cards 2>/dev/null; then
+  export ALSA_CONFIG_PATH="$root/tests/fixtures/speech/alsa-null.conf"
+fi
 if [ -n "${DISPLAY:-}" ]; then
   wine_env_prefix
   # The editor takes a Windows path ("/..." would read as a switch).
@@ -17,6 +22,9 @@ if [ -n "${DISPLAY:-}" ]; then
 else
   wine_env_start_xvfb
   wine_env_prefix
+  # Nothing draws window frames on the private display: Wine draws them itself when its
+  # windows are unmanaged.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
   wine "$exe" "$(winepath -w "$sample")" &
   sleep "${VERBIX_SHOT_DELAY:-6}"
   shot="$build/screenshot.png"

@@ -46,6 +46,14 @@ wine_env_prefix() {
   # Wine draws the caption buttons with glyphs of its Marlett font, which it does not find in
   # its own font folder here: without it they show as "0 1 r". A copy in the prefix's font
   # folder is found.
+  # A program without a manifest shows the classic look on the systems it was made for, not
+  # Wine's default "Light" theme: no visual theme (set once; the server is let go again).
+  if ! grep -q '^"ThemeActive"="0"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+    local theme='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
+    wine reg add "$theme" /v ThemeActive /d 0 /f >/dev/null 2>&1 || true
+    wine reg add "$theme" /v DllName /d "" /f >/dev/null 2>&1 || true
+    wineserver -w
+  fi
   local fonts="$WINEPREFIX/drive_c/windows/Fonts"
   if [ -f /usr/share/wine/fonts/marlett.ttf ] && [ -d "$fonts" ] && [ ! -f "$fonts/marlett.ttf" ]; then
     cp /usr/share/wine/fonts/marlett.ttf "$fonts/"

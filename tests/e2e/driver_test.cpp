@@ -128,7 +128,7 @@ TEST_F(Driver, SendsCommandsCharsAndKeys) {
     ASSERT_TRUE(SendKeyChord(w, 'S', true));
     ASSERT_TRUE(PostCommand(w, 77));
     // Everything queued before the exit message has been handled when the probe ends.
-    Sleep(300);
+    WaitUntil([&] { return WindowText(edit) == "posted Typed!"; }, kAppearMs);
     EXPECT_EQ(WindowText(edit), "posted Typed!");
     ASSERT_TRUE(TellProbeToExit(w, 0));
     ASSERT_TRUE(p.WaitForExit(kExitMs));

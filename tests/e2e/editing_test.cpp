@@ -82,23 +82,24 @@ protected:
     }
     // A visible dialog of the editor other than `except`, waited for (a message box on top).
     HWND WaitForOtherDialog(HWND except) {
-        for (DWORD waited = 0; waited < kAppearMs; waited += 100) {
+        HWND found = nullptr;
+        WaitUntil([&] {
             for (HWND w : TopLevelWindows(Editor().Id()))
-                if (w != except && IsWindowVisible(w) && WindowClass(w) == kDialogClass) return w;
-            Sleep(100);
-        }
-        return nullptr;
+                if (w != except && IsWindowVisible(w) && WindowClass(w) == kDialogClass) found = w;
+            return found != nullptr;
+        }, kAppearMs);
+        return found;
     }
 
     // Waits until the dialog's idle update has made the control enabled or disabled (a message
     // posted to the dialog wakes its modal loop, which updates when its queue is empty again).
     static bool WaitForEnabled(HWND dialog, HWND control, bool enabled) {
-        for (int i = 0; i < 50; ++i) {
-            PostMessageA(dialog, WM_NULL, 0, 0);
-            Sleep(100);
-            if ((IsWindowEnabled(control) != FALSE) == enabled) return true;
-        }
-        return false;
+        bool posted = false;
+        return WaitUntil([&] {
+            if (posted && (IsWindowEnabled(control) != FALSE) == enabled) return true;
+            posted = PostMessageA(dialog, WM_NULL, 0, 0) != FALSE;
+            return false;
+        }, 5000);
     }
 
     // Opens Go To, chooses the mode and the value and presses "Go To"; the dialog, still open
@@ -118,11 +119,7 @@ protected:
     // ------------------------------------------------------------ the clipboard, from here
 
     static bool OpenClipboardRetrying() {
-        for (int i = 0; i < 50; ++i) {
-            if (OpenClipboard(nullptr)) return true;
-            Sleep(100);
-        }
-        return false;
+        return WaitUntil([] { return OpenClipboard(nullptr) != FALSE; }, 5000);
     }
     static void ClearClipboard() {
         if (OpenClipboardRetrying()) {

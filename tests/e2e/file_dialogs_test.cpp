@@ -36,12 +36,13 @@ protected:
 
     // A dialog of the editor other than `other`, waited for.
     HWND OtherDialog(HWND other) {
-        for (int i = 0; i < 200; ++i) {
+        HWND found = nullptr;
+        WaitUntil([&] {
             for (HWND w : TopLevelWindows(Editor().Id()))
-                if (w != other && IsWindowVisible(w) && WindowClass(w) == "#32770") return w;
-            Sleep(50);
-        }
-        return nullptr;
+                if (w != other && IsWindowVisible(w) && WindowClass(w) == "#32770") found = w;
+            return found != nullptr;
+        }, 10000);
+        return found;
     }
 
     static bool Checked(HWND dialog, int id) {
@@ -74,14 +75,25 @@ protected:
     // The file list once it holds `count` names (lower case, sorted), or what it holds then.
     static std::vector<std::string> ListedFiles(HWND dialog, size_t count) {
         std::vector<std::string> names;
-        for (int i = 0; i < 100; ++i) {
+        WaitUntil([&] {
             names = FileDialogFiles(dialog);
             for (std::string& n : names) std::transform(n.begin(), n.end(), n.begin(), ::tolower);
             std::sort(names.begin(), names.end());
-            if (names.size() == count) break;
-            Sleep(100);
-        }
+            return names.size() == count;
+        }, 10000);
         return names;
+    }
+
+    // True once the file list shows the file (of the scenario's own folder, so the dialog has
+    // gone into it).
+    static bool WaitForFolderShown(HWND dialog, const std::string& file) {
+        return WaitUntil([&] {
+            for (std::string n : FileDialogFiles(dialog)) {
+                std::transform(n.begin(), n.end(), n.begin(), ::tolower);
+                if (n == file) return true;
+            }
+            return false;
+        }, kAppearMs);
     }
 };
 
@@ -107,7 +119,7 @@ TEST_F(FileDialogs, OpenOffersTheStoredTypesAndOemTranslation) {
         EXPECT_FALSE(Checked(dialog, kOemBox));
 
         Enter(dialog, Dir());  // into the scenario's folder
-        Sleep(500);
+        WaitForFolderShown(dialog, "c.txt");
         ASSERT_TRUE(ChooseFileType(dialog, 2));
         EXPECT_EQ(ListedFiles(dialog, 2), (std::vector<std::string>{"a.inf", "b.reg"}));
         MaybeSaveScreenPicture(std::string("open-") + form.name);

@@ -45,14 +45,14 @@ protected:
 
     // The editor's visible message box (caption "Verbix"), waited for; null when none came.
     HWND WaitForMessageBox() {
-        for (DWORD waited = 0; waited < kAppearMs; waited += 50) {
-            for (HWND w : TopLevelWindows(Editor().Id())) {
+        HWND box = nullptr;
+        WaitUntil([&] {
+            for (HWND w : TopLevelWindows(Editor().Id()))
                 if (WindowClass(w) == "#32770" && IsWindowVisible(w) && WindowText(w) == "Verbix")
-                    return w;
-            }
-            Sleep(50);
-        }
-        return nullptr;
+                    box = w;
+            return box != nullptr;
+        }, kAppearMs);
+        return box;
     }
 
     // Expects message 164 with the information icon and closes it with OK.
@@ -102,13 +102,13 @@ protected:
     void ExpectFindInFilesOpensTheShellOn(const std::string& folder) {
         PostCommandToFrame(kFindInFiles);
         HWND shell = nullptr;
-        for (DWORD waited = 0; !shell && waited < kAppearMs; waited += 100) {
+        WaitUntil([&] {
             for (HWND w : TopLevelWindows(0))
                 if (IsWindowVisible(w) && WindowProcessId(w) != Editor().Id() &&
                     WindowClass(w) == "ExplorerWClass" && SameName(WindowText(w), folder))
                     shell = w;
-            Sleep(100);
-        }
+            return shell != nullptr;
+        }, kAppearMs);
         EXPECT_NE(shell, nullptr) << "no shell window on " << folder;
         if (shell) {
             PostMessageA(shell, WM_CLOSE, 0, 0);

@@ -41,14 +41,10 @@ protected:
         return r;
     }
 
-    // Waits until the condition holds (polled every 100 ms); its last value.
+    // Waits until the condition holds; its last value.
     template <class Condition>
     bool WaitUntil(Condition condition, DWORD timeoutMs = 5000) {
-        for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
-            if (condition()) return true;
-            Sleep(100);
-        }
-        return condition();
+        return e2e::WaitUntil([&] { return static_cast<bool>(condition()); }, timeoutMs) || condition();
     }
 
     // The active MDI child frame, or null.
@@ -434,6 +430,77 @@ TEST_F(Frames, MdiChildrenMaximizedOnRequest) {
     EXPECT_TRUE(IsZoomed(ActiveChild()));
 }
 
+// Maximizing and restoring a child keeps the document's name once in the main caption: the
+// system adds a maximized child's title itself.
+TEST_F(Frames, MdiCaptionNamesTheDocumentOnceMaximizedAndRestored) {
+    ASSERT_TRUE(SetSetting("General", "UseMDI", 1));
+    OpenInEditor(MakeFile("a.txt"));
+    HWND child = ActiveChild();
+    ASSERT_NE(child, nullptr);
+    HWND client = FindChild(Frame(), "MDIClient");
+    auto times = [this] {
+        const std::string caption = Caption();
+        int n = 0;
+        for (size_t at = caption.find("a.txt"); at != std::string::npos; at = caption.find("a.txt", at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(times(), 1) << Caption();
+    SendMessageA(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child), 0);
+    Sync();
+    ASSERT_TRUE(IsZoomed(child));
+    EXPECT_EQ(times(), 1) << Caption();
+    SendMessageA(client, WM_MDIRESTORE, reinterpret_cast<WPARAM>(child), 0);
+    Sync();
+    ASSERT_FALSE(IsZoomed(child));
+    EXPECT_EQ(times(), 1) << Caption();
+}
+
+// The Window menu lists every document by its caption, also one titled after its window was
+// made (a new document), with bitmap menus and without.
+TEST_F(Frames, WindowMenuListsEveryDocumentByItsTitle) {
+    for (DWORD bitmaps : {0u, 1u}) {
+        SCOPED_TRACE(bitmaps);
+        ASSERT_TRUE(SetSetting("General", "UseMDI", 1));
+        ASSERT_TRUE(SetSetting("General", "BitmapMenu", bitmaps));
+        OpenInEditor(MakeFile("a.txt"));
+        Command(kFileNew);
+        ASSERT_EQ(ChildCount(), 2);
+        std::vector<std::string> listed;
+        for (const MenuItem& item : ReadMenuNamed(Frame(), "&Window"))
+            if (item.text.rfind("&1 ", 0) == 0 || item.text.rfind("&2 ", 0) == 0) listed.push_back(item.text);
+        ASSERT_EQ(listed.size(), 2u);
+        EXPECT_NE(listed[0].find("a.txt"), std::string::npos) << listed[0];
+        EXPECT_EQ(listed[1], "&2 " + WindowText(ActiveChild()));
+        ASSERT_TRUE(CloseEditor());
+    }
+}
+
+// New Instance: the second frame does not lie exactly over the first, but a caption lower and
+// to the right, as the system cascades new windows.
+TEST_F(Frames, NewInstanceCascadesFromTheFirstFrame) {
+    OpenInEditor(MakeFile("a.txt"));
+    PostCommandToFrame(32790);  // Tools > New Instance
+    HWND second = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (HWND top : TopLevelWindows(0))
+            if (top != Frame() && WindowClass(top) == "VerbixNewClass" && IsWindowVisible(top)) second = top;
+        return second != nullptr;
+    }, 20000));
+    const DWORD secondProcess = WindowProcessId(second);
+    RECT first, next;
+    GetWindowRect(Frame(), &first);
+    // The second frame is placed once its start-up has ended: when it answers.
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        return SendMessageTimeoutA(second, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer) &&
+               GetWindowRect(second, &next) && (next.left != first.left || next.top != first.top);
+    }, 20000));
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYSIZEFRAME);
+    EXPECT_EQ(next.left - first.left, step);
+    EXPECT_EQ(next.top - first.top, step);
+    KillProcessId(secondProcess);
+}
+
 // ------------------------------------------------------------------------- tray
 
 TEST_F(Frames, TrayIconTipClicksAndMenu) {
@@ -528,6 +595,34 @@ TEST_F(Frames, TrayRefusedByTheShell) {
 }
 
 // ------------------------------------------------------------------------- full screen
+
+// The floating full-screen button shows its tip; clicked, it leaves full screen with "Ready" on
+// the status line, not its own prompt.
+TEST_F(Frames, FullScreenButtonTipAndTheStatusLineAfterIt) {
+    OpenInEditor(MakeFile("notes.txt"));
+    Command(kFullScreen);
+    HWND button = nullptr;
+    for (HWND top : TopLevelWindows(WindowProcessId(Frame())))
+        if (GetWindow(top, GW_OWNER) == Frame() && IsWindowVisible(top))
+            if (HWND bar = FindById(top, kStandardBar)) button = bar;
+    ASSERT_NE(button, nullptr);
+    BringToForeground(Frame());
+    MaybeSaveScreenPicture("full-screen-button");
+    EXPECT_EQ(ToolbarTooltip(button, kFullScreen), "Full Screen");
+    HWND status = Bar(kStatusBar);
+    ASSERT_NE(status, nullptr);
+    RECT r;
+    ASSERT_TRUE(ToolbarButtonRect(button, kFullScreen, &r));
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    SetCursorPos(x - 1, y);
+    SetCursorPos(x, y);
+    EXPECT_TRUE(WaitUntil([&] { return StatusPaneText(status, 0) == "Shows the document on the whole screen"; }));
+    ClickAt(x, y);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(status); }));
+    Sync();
+    EXPECT_EQ(StatusPaneText(status, 0), "Ready");
+    SetCursorPos(0, 0);
+}
 
 TEST_F(Frames, FullScreenTwiceAndEscape) {
     OpenInEditor(MakeFile("notes.txt"));

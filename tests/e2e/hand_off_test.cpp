@@ -123,7 +123,7 @@ TEST_F(HandOff, PrintSwitchStaysBehind) {
     EXPECT_TRUE(EndsWithoutWindow(second));
     Sync();
     EXPECT_EQ(Text(), "to print");
-    Sleep(1000);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     EXPECT_EQ(FindDialog(Editor().Id()), nullptr) << "a dialog after the hand-off";
 }
 
@@ -149,7 +149,7 @@ TEST_F(HandOff, ModifiedDocumentAsksFirstAndCancelKeepsIt) {
     HWND box = Box();
     ASSERT_NE(box, nullptr);
     EXPECT_NE(ReadDialog(box).text.find("Save changes"), std::string::npos) << ReadDialog(box).text;
-    Sleep(500);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     EXPECT_TRUE(second.Running()) << "the sender did not wait for the answer";
     PressButton(box, IDCANCEL);
     EXPECT_TRUE(EndsWithoutWindow(second));

@@ -2,6 +2,8 @@
 // point: the editor neither crashes nor loses a byte of a file or of an open document.
 #include <windows.h>
 
+#include <richedit.h>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -130,7 +132,11 @@ TEST_F(LargeFiles, TooLargeInMdiLeavesTheOpenDocumentIntact) {
 // one well inside opens and saves back byte for byte.
 TEST_F(LargeFiles, TheLimitFollowsTheFreeAddressSpace) {
     const LONG availMB = 100;
-    const size_t limit = static_cast<size_t>(verbix::LargestLoadableText(static_cast<std::uint64_t>(availMB) << 20));
+    // The document shown when the others are opened ("xshown" and its line end) goes first,
+    // and the memory its text takes counts as free.
+    const std::uint64_t shownLength = 8;
+    const size_t limit = static_cast<size_t>(verbix::LargestLoadableText(
+        (static_cast<std::uint64_t>(availMB) << 20) + shownLength * verbix::kControlBytesPerTextByte));
     std::string refused = InDir("refused.txt"), inside = InDir("inside.txt"), shown = InDir("shown.txt");
     std::string refusedText = MakeText(limit + 1, "\r\n");
     refusedText.resize(limit + 1);
@@ -189,9 +195,57 @@ TEST_F(LargeFiles, TheMeasuredControlDecidesWhatTheEstimateRefuses) {
     Command(kRecentFile1 + 1);  // shown.txt is first now: opened.txt second, refused.txt third
     if (HWND unexpected = FindDialog(Editor().Id())) ADD_FAILURE() << ReadDialog(unexpected).text;
     EXPECT_EQ(Text().size(), openedText.size());
+    // Emptied first, so that the memory of the text it replaces is no part of the decision.
+    Command(kFileNew);
     PostCommandToFrame(kRecentFile1 + 2);
     ExpectTooLargeBox(refused, "10.0 MB");
     DeclineOpenDialogOffer(refused);
+}
+
+// A long text emptied by New, and loaded again by Revert, is replaced by a control of its own:
+// the new one has the old one's settings, place and focus, and edits and undoes as before.
+TEST_F(LargeFiles, NewAndRevertAfterALongTextKeepTheViewsSettings) {
+    ASSERT_TRUE(SetSetting("General", "WordWrap", 1));
+    std::string path = InDir("long.txt");
+    std::string text = MakeText(256u << 10, "\r\n");
+    ASSERT_TRUE(WriteFileBytes(path, text));
+    OpenInEditor(path);
+    const UINT kReported[] = {EM_GETEVENTMASK, EM_GETOPTIONS, EM_GETLIMITTEXT, EM_GETTEXTMODE,
+                              EM_GETAUTOURLDETECT};
+    auto settings = [this, &kReported] {
+        std::vector<LRESULT> out;
+        for (UINT message : kReported) out.push_back(SendMessageA(Edit(), message, 0, 0));
+        // The scroll bar bits follow what the text needs when (the bars themselves show).
+        out.push_back(GetWindowLongA(Edit(), GWL_STYLE) & ~(WS_HSCROLL | WS_VSCROLL));
+        out.push_back(GetWindowLongA(Edit(), GWL_EXSTYLE));
+        out.push_back(GetDlgCtrlID(Edit()));
+        RECT r;
+        GetWindowRect(Edit(), &r);
+        out.insert(out.end(), {r.left, r.top, r.right, r.bottom});
+        return out;
+    };
+    const std::vector<LRESULT> before = settings();
+    HWND old = Edit();
+    Type("x");
+    Command(kRevert);
+    if (HWND unexpected = FindDialog(Editor().Id())) ADD_FAILURE() << ReadDialog(unexpected).text;
+    EXPECT_FALSE(IsWindow(old));
+    EXPECT_EQ(Text(), text);
+    EXPECT_EQ(Caption().find(kMarked), std::string::npos) << Caption();
+    EXPECT_EQ(settings(), before);
+
+    Command(kFileNew);
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(settings(), before);
+    GUITHREADINFO gui = {sizeof gui};
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(Frame(), nullptr), &gui));
+    EXPECT_EQ(gui.hwndFocus, Edit());
+    // A line longer than the window wraps, as the stored setting asks.
+    Type(std::string(400, 'w'));
+    EXPECT_GT(SendMessageA(Edit(), EM_GETLINECOUNT, 0, 0), 1);
+    EXPECT_NE(Caption().find(kMarked), std::string::npos) << Caption();
+    Command(kEditUndo);
+    EXPECT_EQ(Text(), "");
 }
 
 // ---------------------------------------------------------------- saves under failing calls

@@ -44,11 +44,13 @@ protected:
 
     // A visible dialog of the editor other than `except`, waited for.
     HWND WaitForOtherDialog(HWND except) {
-        for (DWORD start = GetTickCount(); GetTickCount() - start < kAppearMs; Sleep(20)) {
+        HWND found = nullptr;
+        WaitUntil([&] {
             for (HWND w : TopLevelWindows(Editor().Id()))
-                if (w != except && IsWindowVisible(w) && WindowClass(w) == "#32770") return w;
-        }
-        return nullptr;
+                if (w != except && IsWindowVisible(w) && WindowClass(w) == "#32770") found = w;
+            return found != nullptr;
+        }, kAppearMs);
+        return found;
     }
 
     // Sends a message from outside; whether the editor answered, and its result.

@@ -35,16 +35,16 @@ protected:
 
     // A visible dialog of the editor other than those given, waited for (null after a while).
     HWND OtherDialog(std::vector<HWND> known, DWORD timeoutMs = kAppearMs) {
-        DWORD start = GetTickCount();
-        do {
+        HWND found = nullptr;
+        WaitUntil([&] {
             for (HWND w : TopLevelWindows(Editor().Id())) {
                 bool old = false;
                 for (HWND k : known) old = old || k == w;
-                if (!old && IsWindowVisible(w) && WindowClass(w) == "#32770") return w;
+                if (!old && IsWindowVisible(w) && WindowClass(w) == "#32770") found = w;
             }
-            Sleep(50);
-        } while (GetTickCount() - start < timeoutMs);
-        return nullptr;
+            return found != nullptr;
+        }, timeoutMs);
+        return found;
     }
 
     // Presses OK; answers message 1000 when it comes and tells whether it came.
@@ -382,7 +382,7 @@ TEST_F(Options, OptionsAfterAFailedPreloadAreApplied) {
     EXPECT_TRUE(GetSetting("General", "PlainHTMLHelp", &value));
     EXPECT_EQ(value, 1u);
     EXPECT_FALSE(PathExists(PreloadShortcutPath()));
-    Sleep(1000);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     EXPECT_EQ(FindTopLevel(0, "Verbix DLL Preloader", nullptr), nullptr);  // the step did not run
 }
 
@@ -509,13 +509,25 @@ TEST_F(FileTypes, EditTheListAndTheNextOpenShowsIt) {
     EXPECT_EQ(WindowText(dialog), "File Filter");
     EXPECT_EQ(WindowText(GetDlgItem(dialog, 1023)), "");
     MaybeSaveScreenPicture("file-filter");
-    for (int empty : {1023, 1024}) {
-        SCOPED_TRACE(empty);
-        Fill(dialog, empty == 1023 ? "" : "Install Files", empty == 1024 ? "" : "*.inf");
+    // A parenthesis in the file type is refused too: the entry would split at it and give a
+    // pattern that matches nothing.
+    const std::string kEmpty = "Please enter at least 1 character(s)";
+    const std::string kParentheses =
+        "The file type cannot contain parentheses: its extensions are added in parentheses after it.";
+    struct Refused { const char* type; const char* extensions; const std::string& message; int focus; };
+    const Refused refused[] = {
+        {"", "*.inf", kEmpty, 1023},
+        {"Install Files", "", kEmpty, 1024},
+        {"Log Files (*.log)", "*.log", kParentheses, 1023},
+        {"Logs) Files", "*.log", kParentheses, 1023},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(std::string(r.type) + " / " + r.extensions);
+        Fill(dialog, r.type, r.extensions);
         HWND box = OtherDialog({sheet, dialog});
         ASSERT_NE(box, nullptr);
         DialogInfo info = ReadDialog(box);
-        EXPECT_EQ(info.text, "Please enter at least 1 character(s)");
+        EXPECT_EQ(info.text, r.message);
         EXPECT_EQ(info.icon, Icon::Warning);
         PressButton(box, IDOK);
         ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
@@ -523,7 +535,7 @@ TEST_F(FileTypes, EditTheListAndTheNextOpenShowsIt) {
         ASSERT_TRUE(IsWindowVisible(dialog));
         GUITHREADINFO gui{sizeof gui};
         GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui);
-        EXPECT_EQ(gui.hwndFocus, GetDlgItem(dialog, empty));
+        EXPECT_EQ(gui.hwndFocus, GetDlgItem(dialog, r.focus));
     }
     Fill(dialog, "Install Files", "*.inf;*.reg");
     ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));

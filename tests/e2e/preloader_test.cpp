@@ -57,15 +57,13 @@ protected:
     // returns the modules then (or at the time-out).
     std::vector<std::string> WaitForLibraries(const Process& p) {
         std::vector<std::string> modules;
-        DWORD start = GetTickCount();
-        do {
+        WaitUntil([&] {
             modules = ProcessModules(p.Id());
             bool all = !modules.empty();
             for (const char* lib : kLibraries)
                 if (PathExists(JoinPath(SystemDir(), lib)) && !HasModule(modules, lib)) all = false;
-            if (all) break;
-            Sleep(50);
-        } while (GetTickCount() - start < kAppearMs);
+            return all;
+        }, kAppearMs);
         return modules;
     }
 

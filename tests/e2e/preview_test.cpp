@@ -20,6 +20,17 @@ namespace {
 constexpr int kOnePageImage = 322;
 constexpr int kTwoPageImage = 324;
 constexpr DWORD kJobMs = 30000;
+constexpr int kFormatBar = 139;
+constexpr int kWordWrap = 32776;
+
+// The tool bar with this id among a window's descendants, or null.
+HWND FindToolbar(HWND parent, int id) {
+    for (HWND child : ChildWindows(parent)) {
+        if (GetDlgCtrlID(child) == id && WindowClass(child) == "ToolbarWindow32") return child;
+        if (HWND inner = FindToolbar(child, id)) return inner;
+    }
+    return nullptr;
+}
 
 std::string Lines(int count) {
     std::string out;
@@ -239,6 +250,8 @@ TEST_F(Preview, PagesZoomAndClose) {
     OpenLines(200);
     SendMessageA(Edit(), EM_SETSEL, 30, 30);
     Sync();
+    RECT before;
+    GetWindowRect(Edit(), &before);
     HWND bar = OpenPreview();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(Enabled(kNext));
@@ -281,6 +294,18 @@ TEST_F(Preview, PagesZoomAndClose) {
     DWORD sel = (DWORD)SendMessageA(Edit(), EM_GETSEL, 0, 0);
     EXPECT_EQ(LOWORD(sel), 30);
     EXPECT_EQ(HIWORD(sel), 30);
+    // The view gets back the room the frame leaves it (not the room it had without the menu),
+    // and the buttons the preview disabled are enabled again, also where their update handler
+    // only checks them (Word Wrap).
+    RECT after;
+    GetWindowRect(Edit(), &after);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.bottom, before.bottom);
+    HWND format = FindToolbar(Frame(), kFormatBar);
+    ASSERT_NE(format, nullptr);
+    EXPECT_NE(ToolbarButtonState(format, kWordWrap) & TBSTATE_ENABLED, 0);
+    Command(kWordWrap);
+    EXPECT_NE(ToolbarButtonState(format, kWordWrap) & TBSTATE_ENABLED, 0);
     EXPECT_TRUE(CloseEditor());
     DWORD pages = 0;
     EXPECT_TRUE(GetSetting("Settings", "PreviewPages", &pages));

@@ -375,11 +375,10 @@ protected:
         Process& p = Start(commandLine);
         EXPECT_TRUE(p.Started());
         bool visible = false;
-        DWORD start = GetTickCount();
-        while (p.Running() && GetTickCount() - start < kJobMs) {
+        WaitUntil([&] {
             for (HWND w : TopLevelWindows(p.Id())) visible = visible || IsWindowVisible(w);
-            Sleep(20);
-        }
+            return !p.Running();
+        }, kJobMs);
         EXPECT_TRUE(p.WaitForExit(kExitMs));
         EXPECT_EQ(p.ExitCode(), 0u);
         EXPECT_FALSE(visible);

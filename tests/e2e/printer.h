@@ -132,12 +132,7 @@ public:
 
     // Waits until `count` jobs are there; false after timeoutMs.
     bool WaitForJobs(size_t count, DWORD timeoutMs) const {
-        DWORD start = GetTickCount();
-        while (Jobs().size() < count) {
-            if (GetTickCount() - start > timeoutMs) return false;
-            Sleep(100);
-        }
-        return true;
+        return WaitUntil([&] { return Jobs().size() >= count; }, timeoutMs);
     }
 
 private:

@@ -181,20 +181,20 @@ TEST_F(ScrollMouse, MiddleButtonScrollsTowardsThePointer) {
     int first = FirstVisibleLine();
 
     PointAt(o, 0, 10);  // within the rest zone
-    Sleep(1000);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     Sync();
     EXPECT_EQ(FirstVisibleLine(), first);
     EXPECT_TRUE(ShowsCursor(154));
 
     PointAt(o, 0, 30);
-    Sleep(600);
+    WaitUntil([&] { return ShowsCursor(155) && FirstVisibleLine() > first; }, kAppearMs);
     Sync();
     EXPECT_TRUE(ShowsCursor(155));
     int down = FirstVisibleLine();
     EXPECT_GT(down, first);
 
     PointAt(o, 0, -30);
-    Sleep(600);
+    WaitUntil([&] { return ShowsCursor(156) && FirstVisibleLine() < down; }, kAppearMs);
     Sync();
     EXPECT_TRUE(ShowsCursor(156));
     EXPECT_LT(FirstVisibleLine(), down);
@@ -207,7 +207,7 @@ TEST_F(ScrollMouse, MiddleButtonScrollsTowardsThePointer) {
     int right = ReadViewProbe(Edit()).horz.pos;
     ASSERT_GT(right, 0);
     PointAt(o, -30, 10);
-    Sleep(600);
+    WaitUntil([&] { return ShowsCursor(157) && ReadViewProbe(Edit()).horz.pos < right; }, kAppearMs);
     Sync();
     EXPECT_TRUE(ShowsCursor(157));
     EXPECT_LT(ReadViewProbe(Edit()).horz.pos, right);
@@ -217,7 +217,7 @@ TEST_F(ScrollMouse, MiddleButtonScrollsTowardsThePointer) {
     PointAt(o, 0, 40);
     Sync();
     int stopped = FirstVisibleLine();
-    Sleep(500);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     Sync();
     EXPECT_EQ(FirstVisibleLine(), stopped);
     EXPECT_FALSE(ShowsAnyScrollCursor());
@@ -233,7 +233,7 @@ TEST_F(ScrollMouse, LeftAndRightClicksStopScrolling) {
     ASSERT_TRUE(MouseClickAt(o.x, o.y + 40, 0));
     Sync();
     int stopped = FirstVisibleLine();
-    Sleep(500);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     Sync();
     EXPECT_EQ(FirstVisibleLine(), stopped);
     EXPECT_NE(SendMessageA(Edit(), EM_GETSEL, 0, 0), sel) << "the caret stayed";
@@ -243,16 +243,13 @@ TEST_F(ScrollMouse, LeftAndRightClicksStopScrolling) {
     ASSERT_TRUE(MouseClickAt(o.x, o.y + 40, 2));
     Sync();
     stopped = FirstVisibleLine();
-    Sleep(500);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     Sync();
     EXPECT_EQ(FirstVisibleLine(), stopped);
     EXPECT_EQ(VisibleMenu(Editor().Id()), nullptr) << "a menu after the stopping click";
     ASSERT_TRUE(MouseClickAt(o.x, o.y + 40, 2));
     HWND menu = nullptr;
-    for (int i = 0; i < 50 && !menu; ++i) {
-        Sleep(100);
-        menu = VisibleMenu(Editor().Id());
-    }
+    WaitUntil([&] { return (menu = VisibleMenu(Editor().Id())) != nullptr; }, 5000);
     ASSERT_NE(menu, nullptr) << "no menu for the next right click";
     PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
     WaitUntil([&] { return !VisibleMenu(Editor().Id()); }, 5000);
@@ -267,16 +264,13 @@ TEST_F(ScrollMouse, LeftAndRightClicksStopScrolling) {
     PointAt(o, 0, 40);
     Sync();
     stopped = FirstVisibleLine();
-    Sleep(500);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     Sync();
     EXPECT_EQ(FirstVisibleLine(), stopped);
     EXPECT_EQ(VisibleMenu(Editor().Id()), nullptr);
     ASSERT_TRUE(MouseClickAt(o.x, o.y + 40, 2));
     menu = nullptr;
-    for (int i = 0; i < 50 && !menu; ++i) {
-        Sleep(100);
-        menu = VisibleMenu(Editor().Id());
-    }
+    WaitUntil([&] { return (menu = VisibleMenu(Editor().Id())) != nullptr; }, 5000);
     ASSERT_NE(menu, nullptr) << "no menu after a press without release";
     PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
     WaitUntil([&] { return !VisibleMenu(Editor().Id()); }, 5000);
@@ -287,7 +281,7 @@ TEST_F(ScrollMouse, TextThatFitsDoesNotStartScrolling) {
     POINT o = ClientCentre();
     MiddleClick(o);
     PointAt(o, 0, 30);
-    Sleep(300);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     Sync();
     EXPECT_EQ(FirstVisibleLine(), 0);
     EXPECT_FALSE(ShowsAnyScrollCursor());

@@ -36,14 +36,8 @@ protected:
     std::vector<MenuItem> AssociationMenu() {
         return ReadMenuNamed(Frame(), "&Tools", "File Associations");
     }
-    // True when no dialog of the editor appears within a while.
-    bool NoDialogFor(DWORD ms) {
-        for (DWORD waited = 0; waited < ms; waited += 100) {
-            if (FindDialog(Editor().Id())) return false;
-            Sleep(100);
-        }
-        return true;
-    }
+    // True when the frame's timer ticked twice and still no dialog of the editor is shown.
+    bool NoDialogWhileTicking() { return WaitForFrameTicks(2) && !FindDialog(Editor().Id()); }
 };
 
 TEST_F(Associations, StartupDialogShowsTheTypesThenNoWithNever) {
@@ -53,6 +47,15 @@ TEST_F(Associations, StartupDialogShowsTheTypesThenNoWithNever) {
     HWND dialog = WaitForAssociations();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(IsWindowVisible(Frame())) << "the dialog comes after the frame";
+    // Behind the question the panes show the state of the empty document, not the texts
+    // their widths were measured with ("Ln 999999, Col 9999", "Sel: 999999", "OVR", ...).
+    HWND status = FindChild(Frame(), "msctls_statusbar32");
+    ASSERT_NE(status, nullptr);
+    for (int pane = 1; pane < StatusPaneCount(status); ++pane) {
+        const std::string shown = StatusPaneText(status, pane);
+        EXPECT_EQ(shown.find("9999"), std::string::npos) << pane << ": " << shown;
+        EXPECT_NE(shown, "OVR") << pane;
+    }
     HWND list = List(dialog);
     ASSERT_EQ(ListCount(list), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(ListItemText(list, i), kLabels[i]);
@@ -186,7 +189,7 @@ TEST_F(Associations, AssociatedStartsSilentlyAndCheckAtStartupToggles) {
     AssociatedFixture();
     ASSERT_TRUE(StartEditor());
     Sync();
-    EXPECT_TRUE(NoDialogFor(1500));
+    EXPECT_TRUE(NoDialogWhileTicking());
     std::vector<MenuItem> menu = AssociationMenu();
     for (int id : {kCheckAtStartup, kCheckNow, kRevertToNotepad}) {
         const MenuItem* item = FindMenuId(menu, id);
@@ -247,7 +250,7 @@ TEST_F(Associations, Windows95ListsFiveTypes) {
     MakeClass(0, Quoted(Exe()) + " \"%1\"", "");
     ASSERT_TRUE(StartEditor());
     Sync();
-    EXPECT_TRUE(NoDialogFor(1500));
+    EXPECT_TRUE(NoDialogWhileTicking());
     EXPECT_TRUE(CloseEditor());
 }
 
@@ -272,7 +275,7 @@ TEST_F(Associations, NT351HasNoAssociations) {
     MixedFixture();
     ASSERT_TRUE(StartEditor());
     Sync();
-    EXPECT_TRUE(NoDialogFor(1500));
+    EXPECT_TRUE(NoDialogWhileTicking());
     std::vector<MenuItem> menu = AssociationMenu();
     for (int id : {kCheckAtStartup, kCheckNow, kRevertToNotepad}) {
         const MenuItem* item = FindMenuId(menu, id);

@@ -85,10 +85,11 @@ TEST_F(Services, FilePropertiesShowsTheShellSheet) {
     HWND sheet = WaitForTopLevel(Editor().Id(), nullptr, "Properties for b.ini", kAppearMs);
     ASSERT_NE(sheet, nullptr) << "no Properties sheet";
     HWND name = nullptr, size = nullptr;
-    for (int i = 0; i < 50 && !(name && size); ++i, Sleep(100)) {
+    WaitUntil([&] {
         name = FindDescendant(sheet, 13001);
         size = FindDescendant(sheet, 13011);
-    }
+        return name && size;
+    }, 5000);
     ASSERT_NE(name, nullptr);
     ASSERT_NE(size, nullptr);
     EXPECT_EQ(WindowText(name), "b.ini");

@@ -104,11 +104,13 @@ TEST_F(Substitution, LauncherReplacesTheEditorAndForwardsToVerbixUntilRestored) 
     Process& launcher = Start("\"" + SystemEditorPath() + "\" \"" + file + "\"");
     ASSERT_TRUE(launcher.Started());
     HWND opened = nullptr;
-    for (int i = 0; i < 200 && !opened; ++i, Sleep(100))
+    WaitUntil([&] {
         for (HWND w : TopLevelWindows(0))
             if (WindowClass(w) == kFrameClass && w != Frame() &&
                 WindowText(w).find("a file with blanks.txt") != std::string::npos)
                 opened = w;
+        return opened != nullptr;
+    }, 20000);
     ASSERT_NE(opened, nullptr) << "verbix did not open the file";
     EXPECT_FALSE(launcher.WaitForExit(kStayMs)) << "the launcher did not wait";
     PostMessageA(opened, WM_CLOSE, 0, 0);
@@ -176,9 +178,11 @@ TEST_F(Substitution, RestoreWhileTheLauncherRunsKeepsTheBackup) {
     Process& launcher = Start("\"" + SystemEditorPath() + "\"");
     ASSERT_TRUE(launcher.Started());
     HWND second = nullptr;
-    for (int i = 0; i < 200 && !second; ++i, Sleep(100))
+    WaitUntil([&] {
         for (HWND w : TopLevelWindows(0))
             if (WindowClass(w) == kFrameClass && w != Frame()) second = w;
+        return second != nullptr;
+    }, 20000);
     ASSERT_NE(second, nullptr);
     ASSERT_TRUE(launcher.Running());
 

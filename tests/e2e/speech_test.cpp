@@ -44,11 +44,7 @@ protected:
         return n;
     }
     bool WaitForLog(const std::string& prefix, int count = 1, DWORD ms = kAppearMs) {
-        for (DWORD waited = 0; waited < ms; waited += 50) {
-            if (CountLog(prefix) >= count) return true;
-            Sleep(50);
-        }
-        return false;
+        return WaitUntil([&] { return CountLog(prefix) >= count; }, ms);
     }
 
     const MenuItem* FileItem(std::vector<MenuItem>& items, int id) {
@@ -210,7 +206,7 @@ TEST_F(Speech, SettingsDialogTestAndOK) {
     // Test twice: the first sentence is cut off by the second.
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(kTest, BN_CLICKED), (LPARAM)GetDlgItem(dlg, kTest));
     ASSERT_TRUE(WaitForLog("audio 0001 first"));
-    Sleep(500);
+    WaitUntil([&] { return ReadFileBytes(InDir("0001.wav")).size() > 1044; }, kAppearMs);
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(kTest, BN_CLICKED), (LPARAM)GetDlgItem(dlg, kTest));
     ASSERT_TRUE(WaitForLog("done 0002", 1, 30000));
     std::string first = ReadFileBytes(InDir("0001.wav")), second = ReadFileBytes(InDir("0002.wav"));
@@ -266,7 +262,7 @@ TEST_F(Speech, SpeakSwitchWaitsForAModalDialog) {
     ASSERT_NE(dlg, nullptr);
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(kTest, BN_CLICKED), (LPARAM)GetDlgItem(dlg, kTest));
     ASSERT_TRUE(WaitForLog("done 0002", 1, 30000));
-    Sleep(500);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     EXPECT_TRUE(IsWindow(dlg));
     EXPECT_TRUE(IsWindow(Frame()));
     EXPECT_TRUE(Editor().Running());
@@ -289,10 +285,10 @@ TEST_F(Speech, NoOutputMeansNoSpeech) {
     Process& p = Start("\"" + ProgramPath("verbix.exe") + "\" /sm \"" + InDir("speak.txt") + "\"");
     ASSERT_TRUE(p.Started());
     bool window = false;
-    for (int i = 0; i < 200 && p.Running(); ++i) {
+    WaitUntil([&] {
         window = window || FindTopLevel(p.Id(), kFrameClass, nullptr) != nullptr;
-        Sleep(50);
-    }
+        return !p.Running();
+    }, 10000);
     EXPECT_TRUE(p.WaitForExit(kExitMs));
     EXPECT_FALSE(window);
 }
@@ -313,23 +309,21 @@ protected:
     // Starts the copy on speak.txt; its frame, or null when none appeared while it ran.
     HWND Run(const std::string& args = "") {
         process_ = &Start("\"" + exe_ + "\" " + args + " \"" + InDir("speak.txt") + "\"");
-        for (DWORD waited = 0; waited < kAppearMs && process_->Running(); waited += 50) {
-            if (HWND frame = FindTopLevel(process_->Id(), kFrameClass, nullptr)) {
-                frame_ = frame;
-                SyncWith(frame);
-                return frame;
-            }
-            Sleep(50);
-        }
-        return nullptr;
+        HWND frame = nullptr;
+        WaitUntil([&] {
+            return (frame = FindTopLevel(process_->Id(), kFrameClass, nullptr)) != nullptr ||
+                   !process_->Running();
+        }, kAppearMs);
+        if (!frame) return nullptr;
+        frame_ = frame;
+        SyncWith(frame);
+        return frame;
     }
-    static void SyncWith(HWND frame) {
+    // Returns once the copy's thread has handled everything posted to the window so far.
+    void SyncWith(HWND window) {
+        if (copySync_.Attach(window) && copySync_.Barrier(window)) return;
         DWORD_PTR result = 0;
-        for (int i = 0; i < 3; ++i) {
-            PostMessageA(frame, WM_NULL, 0, 0);
-            SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
-            Sleep(100);
-        }
+        SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
     }
     void Send(int id) {
         SendMessageA(frame_, WM_COMMAND, id, 0);
@@ -370,6 +364,7 @@ protected:
     std::string exe_;
     Process* process_ = nullptr;
     HWND frame_ = nullptr;
+    SyncHook copySync_;
     size_t seen_ = 0;
 };
 

@@ -70,7 +70,7 @@ protected:
     // No dialog shows up within a second.
     bool NoDialog() {
         Sync();
-        Sleep(kStayMs);
+        if (!WaitForFrameTicks(2)) return false;
         return FindDialog(Editor().Id()) == nullptr;
     }
 
@@ -185,7 +185,9 @@ TEST_F(SpellBinding, UnavailableEngineGreysTheCommands) {
         PostCommand(frame, kSpellDictionaries);
         DWORD_PTR result = 0;
         SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
-        Sleep(kStayMs);
+        SyncHook ticks;
+        ASSERT_TRUE(ticks.Attach(frame));
+        ASSERT_TRUE(ticks.WaitForTicks(2, kAppearMs));
         EXPECT_EQ(FindDialog(editor.Id()), nullptr);
         EXPECT_TRUE(editor.Running());
         int calls = 0;

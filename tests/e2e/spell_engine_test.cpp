@@ -37,12 +37,12 @@ protected:
 
     // The editor's dialog with this caption once it is shown (and so has its controls).
     HWND WaitForShown(const char* caption) {
-        for (DWORD waited = 0; waited < kAppearMs; waited += 50) {
-            HWND dialog = FindTopLevel(Editor().Id(), "#32770", caption);
-            if (dialog && IsWindowVisible(dialog)) return dialog;
-            Sleep(50);
-        }
-        return nullptr;
+        HWND dialog = nullptr;
+        WaitUntil([&] {
+            dialog = FindTopLevel(Editor().Id(), "#32770", caption);
+            return dialog && IsWindowVisible(dialog);
+        }, kAppearMs);
+        return dialog && IsWindowVisible(dialog) ? dialog : nullptr;
     }
 
     static std::string Word(HWND dialog) { return WindowText(GetDlgItem(dialog, IDC_CHECK_WORD)); }
@@ -66,11 +66,7 @@ protected:
 
     // Waits until the dialog shows this word.
     static bool WaitForWord(HWND dialog, const std::string& word) {
-        for (int i = 0; i < 100; ++i) {
-            if (Word(dialog) == word) return true;
-            Sleep(100);
-        }
-        return false;
+        return WaitUntil([&] { return Word(dialog) == word; }, 10000);
     }
 
     // After the check dialog closed: the text of message 1036, answered; empty when none.
@@ -147,7 +143,7 @@ TEST_P(SpellEngine, CancelAndNothingToAsk) {
     PressButton(dialog, IDCANCEL);
     ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));
     Sync();
-    Sleep(kStayMs);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
     EXPECT_EQ(Text(), "I receive\r\nmy\r\nteh letter\r\n");
 
@@ -274,7 +270,9 @@ TEST_P(SpellEngine, OptionsLast) {
     EXPECT_EQ(SendMessageA(GetDlgItem(options, IDC_OPT_IGNORECAPS), BM_GETCHECK, 0, 0),
               BST_CHECKED);
     PressButton(options, IDC_OPT_IGNORECAPS);
-    Sleep(200);
+    WaitUntil([&] {
+        return SendMessageA(GetDlgItem(options, IDC_OPT_IGNORECAPS), BM_GETCHECK, 0, 0) == BST_UNCHECKED;
+    }, 5000);
     EXPECT_EQ(SendMessageA(GetDlgItem(options, IDC_OPT_IGNORECAPS), BM_GETCHECK, 0, 0),
               BST_UNCHECKED);
     PressButton(options, IDOK);
@@ -314,8 +312,10 @@ TEST_P(SpellEngine, OptionsFromTheCheckApplyAtOnce) {
     PressButton(dialog, IDC_CHECK_OPTIONS);
     HWND options = WaitForShown("Spelling Options");
     ASSERT_NE(options, nullptr);
+    HWND capsBox = GetDlgItem(options, IDC_OPT_IGNORECAPS);
+    const LRESULT caps = SendMessageA(capsBox, BM_GETCHECK, 0, 0);
     PressButton(options, IDC_OPT_IGNORECAPS);
-    Sleep(200);
+    WaitUntil([&] { return SendMessageA(capsBox, BM_GETCHECK, 0, 0) != caps; }, 5000);
     PressButton(options, IDOK);
     ASSERT_TRUE(WaitForWindowGone(options, kAppearMs));
     PressButton(dialog, IDC_CHECK_IGNORE);
@@ -358,11 +358,11 @@ TEST_P(SpellEngine, DictionariesDialogEditsTheList) {
     SetWindowTextA(GetDlgItem(dialog, IDC_LEX_WORD), "Zorbly");
     PressButton(dialog, IDC_LEX_ADDWORD);
     HWND box = nullptr;
-    for (int i = 0; i < 100 && !box; ++i) {
+    WaitUntil([&] {
         for (HWND w : TopLevelWindows(Editor().Id()))
             if (w != dialog && IsWindowVisible(w) && WindowClass(w) == "#32770") box = w;
-        if (!box) Sleep(100);
-    }
+        return box != nullptr;
+    }, 10000);
     ASSERT_NE(box, nullptr);
     EXPECT_NE(ReadDialog(box).text.find(UserWordsPath()), std::string::npos);
     PressButton(box, IDOK);
@@ -396,7 +396,7 @@ TEST_F(SpellEngineBroken, MissingDictionaryIsReported) {
     PressButton(box, IDOK);
     ASSERT_TRUE(WaitForWindowGone(box, kAppearMs));
     Sync();
-    Sleep(kStayMs);
+    ASSERT_TRUE(WaitForFrameTicks(2));
     EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
     EXPECT_EQ(Text(), "teh letter\r\n");
     EXPECT_EQ(Caption().find(" *"), std::string::npos);

@@ -133,6 +133,7 @@ TEST_F(Help, AboutBoxShowsTheVersionResourceAndTheMakersLinks) {
     const std::string exe = ProgramPath("verbix.exe");
     EXPECT_EQ(WindowText(GetDlgItem(dlg, 1061)), VersionValue(exe, "Comments"));
     EXPECT_EQ(WindowText(GetDlgItem(dlg, 1061)).rfind("Verbix v2.65, built ", 0), 0u);
+    EXPECT_EQ(WindowText(GetDlgItem(dlg, 1061)).find("  "), std::string::npos);  // "Jan 2", not "Jan  2"
     EXPECT_EQ(WindowText(GetDlgItem(dlg, 1062)), VersionValue(exe, "LegalCopyright"));
     HWND web = GetDlgItem(dlg, 1047);
     HWND mail = GetDlgItem(dlg, 1048);
@@ -166,17 +167,17 @@ TEST_F(Help, AboutBoxShowsTheVersionResourceAndTheMakersLinks) {
 
     // Blue, red while the mouse is over it, blue again once it has left.
     BringToForeground(dlg);
-    Sleep(300);
+    WaitUntil([&] { return CountPixels(web, RGB(0, 0, 255)) > 10; }, kAppearMs);
     EXPECT_GT(CountPixels(web, RGB(0, 0, 255)), 10);
     RECT r;
     GetWindowRect(web, &r);
     SetCursorPos(r.left + 3, r.top + 3);
     Sleep(100);
     SetCursorPos(r.left + 5, r.top + 4);
-    Sleep(500);
+    WaitUntil([&] { return CountPixels(web, RGB(255, 0, 0)) > 10; }, kAppearMs);
     EXPECT_GT(CountPixels(web, RGB(255, 0, 0)), 10) << "not red while hovered";
     SetCursorPos(r.right + 40, r.bottom + 40);
-    Sleep(500);
+    WaitUntil([&] { return CountPixels(web, RGB(255, 0, 0)) == 0; }, kAppearMs);
     EXPECT_EQ(CountPixels(web, RGB(255, 0, 0)), 0) << "still red after the mouse left";
     EXPECT_GT(CountPixels(web, RGB(0, 0, 255)), 10);
 

@@ -135,7 +135,7 @@ TEST_F(UpdateCheck, NewReleaseShowsItsPageAsALinkThatOpensInTheBrowser) {
     HWND link = GetDlgItem(dlg, 1007);
     EXPECT_EQ(WindowText(link), page);
     BringToForeground(dlg);
-    Sleep(300);
+    WaitUntil([&] { return CountPixels(link, RGB(0, 0, 255)) > 10; }, kAppearMs);
     EXPECT_GT(CountPixels(link, RGB(0, 0, 255)), 10) << "the link is not blue";
     PostMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     PostMessageA(link, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
@@ -148,7 +148,7 @@ TEST_F(UpdateCheck, NewReleaseShowsItsPageAsALinkThatOpensInTheBrowser) {
     TellProbeToExit(probe, 0);
     BringToForeground(dlg);
     InvalidateRect(link, nullptr, TRUE);
-    Sleep(500);
+    WaitUntil([&] { return CountPixels(link, RGB(128, 0, 128)) > 10; }, kAppearMs);
     EXPECT_GT(CountPixels(link, RGB(128, 0, 128)), 10) << "the link is not purple after the open";
     EXPECT_EQ(CountPixels(link, RGB(0, 0, 255)), 0);
     PressButton(dlg, IDOK);

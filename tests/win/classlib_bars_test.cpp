@@ -490,5 +490,20 @@ TEST_F(Bars, TooltipFlyByAndColours) {
     f->FloatControlBar(rec, CPoint(50, 50));
     ::SendMessageA(::GetParent(::GetParent(rec->m_hWnd)), WM_SYSCOLORCHANGE, 0, 0);
     EXPECT_EQ(2, rec->m_nChanges);
+
+    // Straight from a button of one bar onto a button of another: the first bar hears that the
+    // mouse left after the second showed its prompt, which stays. A bar that goes while its
+    // prompt shows (the full-screen button, clicked) gives "Ready" back.
+    rec->SetBarStyle(rec->GetBarStyle() | CBRS_FLYBY);
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
+    CRect button;
+    rec->GetItemRect(0, &button);
+    rec->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(button.CenterPoint().x, button.CenterPoint().y));
+    const CString prompt = f->m_wndStatusBar.GetPaneText(0);
+    EXPECT_NE(CString("Creates a new document"), prompt);
+    bar.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(prompt, f->m_wndStatusBar.GetPaneText(0));
+    rec->DestroyWindow();
+    EXPECT_EQ(CString("Ready"), f->m_wndStatusBar.GetPaneText(0));
 }
 }

@@ -281,3 +281,48 @@ TEST(InternetFileTest, FileMembersOtherThanReadingAreNotSupported) {
         EXPECT_EQ(context, (DWORD_PTR)7);
     }
 }
+
+namespace {
+// Commands 1 to 5 as an update and a command handler may leave them: 1 has a command handler
+// only, 2 an update handler that only checks it and a command handler, 3 the same update
+// handler and no command handler, 4 an update handler that disables it and a command
+// handler, 5 nothing at all.
+class CUpdateTarget : public CCmdTarget {
+public:
+    afx_msg void OnCommand() {}
+    afx_msg void OnUpdateCheckOnly(CCmdUI* p) { p->SetCheck(1); }
+    afx_msg void OnUpdateDisable(CCmdUI* p) { p->Enable(FALSE); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CUpdateTarget, CCmdTarget)
+    ON_COMMAND(1, OnCommand)
+    ON_COMMAND(2, OnCommand)
+    ON_UPDATE_COMMAND_UI(2, OnUpdateCheckOnly)
+    ON_UPDATE_COMMAND_UI(3, OnUpdateCheckOnly)
+    ON_COMMAND(4, OnCommand)
+    ON_UPDATE_COMMAND_UI(4, OnUpdateDisable)
+END_MESSAGE_MAP()
+}  // namespace
+
+// An item whose update handlers left its enabled state alone is enabled exactly when a
+// command handler exists, if the caller asks; otherwise only what a handler set changes it.
+TEST(CmdUITest, EnabledStateWhenNoUpdateHandlerSetsIt) {
+    const int kUntouched = 7;
+    struct Case { UINT id; BOOL disableIfNoHandler; BOOL ran; int enabled; };
+    const Case cases[] = {
+        {1, TRUE, FALSE, TRUE},        {1, FALSE, FALSE, kUntouched},
+        {2, TRUE, TRUE, TRUE},         {2, FALSE, TRUE, kUntouched},
+        {3, TRUE, TRUE, FALSE},        {3, FALSE, TRUE, kUntouched},
+        {4, TRUE, TRUE, FALSE},        {4, FALSE, TRUE, FALSE},
+        {5, TRUE, FALSE, FALSE},       {5, FALSE, FALSE, kUntouched},
+    };
+    CUpdateTarget target;
+    for (const Case& c : cases) {
+        CTestCmdUI state;
+        state.m_nID = c.id;
+        state.m_bEnabled = kUntouched;
+        EXPECT_EQ(state.DoUpdate(&target, c.disableIfNoHandler), c.ran) << "command " << c.id;
+        EXPECT_EQ(state.m_bEnabled, c.enabled)
+            << "command " << c.id << (c.disableIfNoHandler ? " disabled without handler" : "");
+    }
+}

@@ -295,7 +295,7 @@ TEST_F(DocView, PopupMenuItemsAreUpdatedAndUnhandledOnesGreyed) {
     EXPECT_FALSE(grey(103));
     EXPECT_TRUE(grey(104));   // no handler at all
     EXPECT_TRUE(grey(105));   // its update handler says so
-    EXPECT_FALSE(grey(106));  // no command handler, but an update handler
+    EXPECT_TRUE(grey(106));   // an update handler that does not enable it, no command handler
     EXPECT_TRUE(::GetMenuState(test, 106, MF_BYCOMMAND) & MF_CHECKED);
     char text[64];
     ::GetMenuStringA(test, 106, text, sizeof text, MF_BYCOMMAND);

@@ -77,21 +77,23 @@ void CControlBar::SetBorders(int cxLeft, int cyTop, int cxRight, int cyBottom) {
 }
 
 // Each border of the bar style takes two pixels (an etched line); then the bar's own
-// margins, the left one (the gripper's room) going to the top when the bar is a column.
+// margins, the left one (the gripper's room) going to the top when the bar is a column. A
+// floating bar has no gripper: its leading margin is the same as its trailing one.
 void CControlBar::CalcInsideRect(CRect& rect, BOOL bHorz) const {
     DWORD s = m_dwStyle;
     if (s & CBRS_BORDER_LEFT) rect.left += 2;
     if (s & CBRS_BORDER_TOP) rect.top += 2;
     if (s & CBRS_BORDER_RIGHT) rect.right -= 2;
     if (s & CBRS_BORDER_BOTTOM) rect.bottom -= 2;
+    const int lead = (s & CBRS_FLOATING) ? m_cxRightBorder : m_cxLeftBorder;
     if (bHorz) {
-        rect.left += m_cxLeftBorder;
+        rect.left += lead;
         rect.top += m_cyTopBorder;
         rect.right -= m_cxRightBorder;
         rect.bottom -= m_cyBottomBorder;
     } else {
         rect.left += m_cyTopBorder;
-        rect.top += m_cxLeftBorder;
+        rect.top += lead;
         rect.right -= m_cyBottomBorder;
         rect.bottom -= m_cxRightBorder;
     }

@@ -15,6 +15,7 @@ BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
     ON_WM_SYSCOLORCHANGE()
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_WM_DESTROY()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_PAINT()
@@ -76,6 +77,10 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect, UINT nID) {
     DWORD ctrl = (dwCtrlStyle & 0xFFFF) | TBSTYLE_TOOLTIPS | CCS_NODIVIDER | CCS_NOPARENTALIGN | CCS_NORESIZE;
     if (!CreateBar(TOOLBARCLASSNAMEA, dwStyle, ctrl, pParentWnd, nID)) return FALSE;
+    // A floating bar lies in a window of its own that is not the active one (the full-screen
+    // button): its tips show all the same.
+    if (HWND tips = (HWND)SendMessage(TB_GETTOOLTIPS))
+        ::SetWindowLongA(tips, GWL_STYLE, ::GetWindowLongA(tips, GWL_STYLE) | TTS_ALWAYSTIP);
     SendMessage(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
     SetSizes(m_sizeButton, m_sizeImage);
     return TRUE;
@@ -348,12 +353,27 @@ LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CControlBar::WindowProc(message, wParam, lParam);
 }
 
-// The prompt of the button under the mouse on the status line; "Ready" once it leaves.
+namespace {
+// The bar whose button prompt the status line shows, or null (compared, never used).
+const CToolBar* g_pFlyByBar = nullptr;
+}
+
+// The prompt of the button under the mouse on the status line; "Ready" once it leaves. A bar
+// left for a button of another bar keeps that bar's prompt: the other bar's mouse move comes
+// before this bar's leave.
 void CToolBar::SetFlyBy(UINT nID) {
     if (nID == m_nFlyByID) return;
     m_nFlyByID = nID;
+    if (!nID && g_pFlyByBar != this) return;
+    g_pFlyByBar = nID ? this : nullptr;
     CFrameWnd* pFrame = GetDockingFrame();
     if (pFrame && pFrame->m_hWnd) pFrame->SendMessage(WM_SETMESSAGESTRING, nID ? nID : AFX_IDS_IDLEMESSAGE);
+}
+
+// A bar that goes while its prompt shows (the full-screen button, clicked) gives "Ready" back.
+void CToolBar::OnDestroy() {
+    SetFlyBy(0);
+    CControlBar::OnDestroy();
 }
 
 void CToolBar::OnMouseMove(UINT, CPoint point) {

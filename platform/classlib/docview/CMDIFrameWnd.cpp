@@ -321,7 +321,14 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
         CDocument* pDoc = GetActiveDocument();
         CString text = pDoc ? pDoc->GetTitle() : m_strTitle;
         if (m_nWindow > 0) text.AppendFormat(":%d", m_nWindow);
-        AfxSetWindowText(m_hWnd, text);
+        CString old;
+        GetWindowText(old);
+        if (old != text) {
+            AfxSetWindowText(m_hWnd, text);
+            // The Window menu lists the children by the captions they had when it was last
+            // built, and Wine does not rename an entry when its child's caption changes.
+            if (HWND client = ::GetParent(m_hWnd)) ::SendMessageA(client, WM_MDIREFRESHMENU, 0, 0);
+        }
     }
     if (CMDIFrameWnd* pFrame = GetMDIFrame()) pFrame->OnUpdateFrameTitle(bAddToTitle);
 }
@@ -361,4 +368,10 @@ LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     return ::DefMDIChildProcA(m_hWnd, message, wParam, lParam);
 }
 
-void CMDIChildWnd::OnSize(UINT nType, int cx, int cy) { CFrameWnd::OnSize(nType, cx, cy); }
+// The main frame's caption names the document only while no child is maximized (the system
+// adds a maximized child's title itself): it follows each maximize and restore.
+void CMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
+    CFrameWnd::OnSize(nType, cx, cy);
+    if (CMDIFrameWnd* pFrame = GetMDIFrame())
+        if (::IsWindowVisible(m_hWnd)) pFrame->OnUpdateFrameTitle(TRUE);
+}

@@ -212,11 +212,71 @@ void CRichEditView::Stream(CArchive& ar, BOOL bSelection) {
     if (es.dwError != 0) AfxThrowFileException(CFileException::genericException, -1, ar.GetFile()->GetFilePath());
 }
 
+namespace {
+// Texts up to this many characters are emptied in place; a longer one gets a new control.
+constexpr LRESULT kEmptyInPlaceLimit = 64 * 1024;
+}
+
+// Emptying a long text in place costs time growing with the square of its length in the
+// control (minutes for a few megabytes), while a control of its own is destroyed in about
+// the time it took to load. So a long text goes with its control, and an empty one of the
+// same class, style, place and settings takes over this view.
 void CRichEditView::DeleteContents() {
     if (!m_hWnd) return;
-    m_ctrl.SetWindowText("");
+    GETTEXTLENGTHEX length = {GTL_NUMCHARS, 1200};
+    if (::SendMessageA(m_hWnd, EM_GETTEXTLENGTHEX, (WPARAM)&length, 0) <= kEmptyInPlaceLimit ||
+        !ReplaceControl())
+        m_ctrl.SetWindowText("");
     m_ctrl.EmptyUndoBuffer();
     m_bSyncCharFormat = m_bSyncParaFormat = TRUE;
+}
+
+// Creates an empty control like this view's, carries its settings over, binds it to this
+// object in place of the old one and destroys the old one with its text.
+BOOL CRichEditView::ReplaceControl() {
+    HWND old = m_hWnd;
+    HWND parent = ::GetParent(old);
+    // The scroll bar bits of the current style say which bars show now: the new control
+    // takes those the view was made with.
+    DWORD style = (DWORD)::GetWindowLongA(old, GWL_STYLE) | (m_dwDefaultStyle & (WS_HSCROLL | WS_VSCROLL));
+    DWORD exStyle = (DWORD)::GetWindowLongA(old, GWL_EXSTYLE);
+    CRect rect;
+    ::GetWindowRect(old, &rect);
+    ::MapWindowPoints(nullptr, parent, (POINT*)&rect, 2);
+    HWND fresh = ::CreateWindowExA(exStyle, m_strClass, "", style, rect.left, rect.top,
+                                   rect.Width(), rect.Height(), parent,
+                                   (HMENU)(UINT_PTR)::GetDlgCtrlID(old), AfxGetInstanceHandle(), nullptr);
+    if (!fresh) return FALSE;
+    // The settings that the control reports, read before the binding moves.
+    bool rich1 = m_strClass.CompareNoCase(RICHEDIT_CLASS10A) == 0;
+    CHARFORMAT2A cf = {};
+    cf.cbSize = rich1 ? sizeof(CHARFORMATA) : sizeof cf;
+    ::SendMessageA(old, EM_GETCHARFORMAT, SCF_DEFAULT, (LPARAM)&cf);
+    LRESULT limit = ::SendMessageA(old, EM_GETLIMITTEXT, 0, 0);
+    LRESULT mask = ::SendMessageA(old, EM_GETEVENTMASK, 0, 0);
+    LRESULT options = ::SendMessageA(old, EM_GETOPTIONS, 0, 0);
+    LRESULT mode = rich1 ? 0 : ::SendMessageA(old, EM_GETTEXTMODE, 0, 0);
+    LRESULT urls = rich1 ? 0 : ::SendMessageA(old, EM_GETAUTOURLDETECT, 0, 0);
+    bool focused = ::GetFocus() == old;
+
+    ::SendMessageA(old, EM_SETOLECALLBACK, 0, 0);
+    UnsubclassWindow();
+    m_ctrl.m_hWnd = nullptr;
+    SubclassWindow(fresh);
+    m_ctrl.m_hWnd = fresh;
+    if (mode) ::SendMessageA(fresh, EM_SETTEXTMODE, (WPARAM)mode, 0);
+    if (urls) ::SendMessageA(fresh, EM_AUTOURLDETECT, TRUE, 0);
+    ::SendMessageA(fresh, EM_EXLIMITTEXT, 0, limit);
+    ::SendMessageA(fresh, EM_SETOPTIONS, ECOOP_SET, options);
+    ::SendMessageA(fresh, EM_SETCHARFORMAT, SCF_DEFAULT, (LPARAM)&cf);
+    m_ctrl.SetOLECallback(&m_callback);
+    WrapChanged();
+    ::SendMessageA(fresh, EM_SETEVENTMASK, 0, mask);
+
+    ::SetWindowPos(fresh, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (focused) ::SetFocus(fresh);
+    ::DestroyWindow(old);
+    return TRUE;
 }
 
 // Plain text is accepted as it comes; with no format proposed, rich text (for a rich text

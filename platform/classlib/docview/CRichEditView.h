@@ -178,6 +178,8 @@ protected:
     CRichEditCtrl m_ctrl;   // the control's members on this view's window
     COleCallback m_callback{this};
     void PostNcDestroy() override;
+    // Puts an empty control with this one's settings in its place (DeleteContents of a long text).
+    BOOL ReplaceControl();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -513,6 +513,10 @@ void CPreviewView::ClosePreview() {
         m_pToolBar = nullptr;
     }
     if (pParent && pParent->GetActiveView() == this) pParent->SetActiveView(nullptr, FALSE);
+    // The pane's id goes back to the view set aside: this window gives it up first, so that
+    // the frame's layout places that view and not this one.
+    ShowWindow(SW_HIDE);
+    SetDlgCtrlID(0);
     if (pParent && pState) pParent->OnSetPreviewMode(FALSE, pState);
     if (pParent) pParent->SetMessageText(AFX_IDS_IDLEMESSAGE);
     DestroyWindow();   // deletes this object

@@ -76,9 +76,11 @@ void CCheckListBox::DrawItem(LPDRAWITEMSTRUCT dis) {
     box.bottom = box.top + kBoxSize;
     RECT boxArea = {rc.left, rc.top, rc.left + BoxWidth(), rc.bottom};
     ::FillRect(dc, &boxArea, ::GetSysColorBrush(COLOR_WINDOW));
-    UINT state = DFCS_BUTTONCHECK | DFCS_FLAT;
+    // The sunken three-dimensional box of a check box: the flat one is a pale outline that an
+    // unchecked item barely shows beside a checked one.
+    UINT state = DFCS_BUTTONCHECK;
     if (check == 1) state |= DFCS_CHECKED;
-    if (check == 2) state = DFCS_BUTTON3STATE | DFCS_CHECKED | DFCS_FLAT;
+    if (check == 2) state = DFCS_BUTTON3STATE | DFCS_CHECKED;
     if (!::IsWindowEnabled(m_hWnd)) state |= DFCS_INACTIVE;
     ::DrawFrameControl(dc, &box, DFC_BUTTON, state);
 

@@ -121,13 +121,14 @@ void CCmdUI::SetText(LPCSTR lpszText) {
     }
 }
 
-// The update route of pTarget; without an update handler the item is disabled when asked
-// and no command handler exists either.
+// The update route of pTarget; when no update handler set the enabled state (none ran, or
+// the one that ran only checked or relabelled the item) and it is asked, the item is enabled
+// exactly when a command handler exists.
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
     if (m_nID == 0 || LOWORD(m_nID) == 0xFFFF) return TRUE;   // separators, invalid ids
     m_bEnableChanged = FALSE;
     BOOL bResult = pTarget->OnCmdMsg(m_nID, (int)CN_UPDATE_COMMAND_UI, this, nullptr);
-    if (!bResult && bDisableIfNoHndler && !m_bEnableChanged) {
+    if (bDisableIfNoHndler && !m_bEnableChanged) {
         AFX_CMDHANDLERINFO info = {nullptr, nullptr};
         BOOL bHandler = pTarget->OnCmdMsg(m_nID, CN_COMMAND, this, &info);
         Enable(bHandler);

@@ -137,8 +137,8 @@ public:
     // Lets the update go on to the next target in the route after this handler.
     void ContinueRouting() { m_bContinueRouting = TRUE; }
 
-    // Runs the update handler of m_nID along pTarget's route. When no update handler ran and
-    // bDisableIfNoHndler is set, the item is disabled unless a command handler exists.
+    // Runs the update handler of m_nID along pTarget's route. When no update handler called
+    // Enable and bDisableIfNoHndler is set, the item is disabled unless a command handler exists.
     // Returns TRUE when an update handler ran.
     BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 

@@ -72,6 +72,13 @@ public:
     LONG Taken() const { return counters_ ? counters_->taken : 0; }
     LONG TimerTicks() const { return counters_ ? counters_->timerTicks : 0; }
 
+    // Waits until the timer of the window attached to ticked the given number of times more.
+    bool WaitForTicks(LONG ticks, DWORD limitMs) {
+        if (!counters_) return false;
+        const LONG from = TimerTicks();
+        return WaitUntil([&] { return TimerTicks() - from >= ticks; }, limitMs);
+    }
+
 private:
     static constexpr int kRounds = 3;
     static constexpr DWORD kQuietCapMs = 2000;
