@@ -176,6 +176,23 @@ TEST_F(AutoSave, ChangesByAnotherProgramOfferAReload) {
     EXPECT_EQ(Text(), "an older copy");
 }
 
+// The watch's reload of a UTF-16 file another program rewrote reads it as UTF-16 again: its
+// characters show, and the next save writes UTF-16 LE with its mark.
+TEST_F(AutoSave, ReloadOfAChangedUnicodeFileKeepsItsEncoding) {
+    std::string path = MakeFile("wide.txt", std::string("\xFF\xFE\x2D\x4E", 4), 60);
+    OpenInEditor(path);
+    ASSERT_TRUE(BringToForeground(Frame()));
+    ASSERT_TRUE(WriteFileBytes(path, std::string("\xFF\xFE\xAC\x20\x87\x65!\0", 8)));
+    HWND box = BoxWithin(2000);
+    ASSERT_NE(box, nullptr);
+    Answer(box, IDYES);
+    EXPECT_EQ(WindowTextW(Edit()), L"\u20AC\u6587!");
+    EXPECT_EQ(StatusPaneText(GetDlgItem(Frame(), 59393), 8), "UTF-16 LE");
+    Type("x");
+    Command(57603);
+    EXPECT_EQ(ReadFileBytes(path), std::string("\xFF\xFEx\0\xAC\x20\x87\x65!\0", 10));
+}
+
 // A reload the user asked for that fails (the other program holds the file) is not offered
 // again for the same change; a later change is.
 TEST_F(AutoSave, FailedReloadIsNotOfferedAgainForTheSameChange) {

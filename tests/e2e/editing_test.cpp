@@ -534,6 +534,46 @@ TEST_F(Editing, GoToOutOfRangeKeepsTheDialogOpen) {
     EXPECT_EQ(Selection(), std::make_pair(5, 5));
 }
 
+// In a UTF-8 document Go To's columns and characters and the position panes count the
+// control's characters, not the file's bytes; Date/Time goes in among them and the save
+// writes it as UTF-8 beside them.
+TEST_F(Editing, UnicodeTextGoToPanesAndDateTime) {
+    const std::string path = InDir("edit.txt");
+    ASSERT_NO_FATAL_FAILURE(OpenText("\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD" "ab\r\n\xE4\xB8\xAD\xE6\x96\x87xyz\r\n"));
+    HWND status = GetDlgItem(Frame(), 59393);
+    const int second = LineIndex(1);  // 5 characters and the line break after them
+    EXPECT_TRUE(second == 6 || second == 7) << second;
+    Select(0, 0);
+    HWND dialog = GoTo(2, "4");  // Column 4 of line 1: after é, € and 中
+    ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));
+    Sync();
+    EXPECT_EQ(Selection(), std::make_pair(3, 3));
+    EXPECT_EQ(StatusPaneText(status, 1), "ln 1, Col 4");
+    EXPECT_EQ(StatusPaneText(status, 3), "Char: 4");
+    dialog = GoTo(1, std::to_string(second + 3));  // after 中文 on line 2
+    ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));
+    Sync();
+    EXPECT_EQ(Selection(), std::make_pair(second + 2, second + 2));
+    EXPECT_EQ(StatusPaneText(status, 1), "ln 2, Col 3");
+    EXPECT_EQ(StatusPaneText(status, 3), "Char: " + std::to_string(second + 3));
+
+    PostCommandToFrame(kDateTime);
+    dialog = WaitForEditorDialog("Date and Time");
+    ASSERT_NE(dialog, nullptr);
+    HWND list = GetDlgItem(dialog, kDateTimeList);
+    wchar_t wide[256] = L"";
+    ASSERT_LT(SendMessageW(list, LB_GETTEXTLEN, 0, 0), 256);
+    SendMessageW(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(wide));
+    char item[512] = "";
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, item, sizeof item, nullptr, nullptr);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kDateTimeList, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+    ASSERT_TRUE(WaitForWindowGone(dialog, kAppearMs));
+    Sync();
+    Command(57603);
+    EXPECT_EQ(ReadFileBytes(path), std::string("\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD" "ab\r\n\xE4\xB8\xAD\xE6\x96\x87") +
+                                       item + "xyz\r\n");
+}
+
 // ---------------------------------------------------------------- Date/Time
 
 // The list holds the locale's formats of the local time without duplicates, the first one

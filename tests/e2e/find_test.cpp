@@ -97,6 +97,26 @@ protected:
         SendMessageA(Edit(), EM_SETSEL, start, end);
         Sync();
     }
+    // Find in Files opens the shell's search window on the folder, and closes it again (the
+    // shell's window belongs to the shell's process: closed, not ended).
+    void ExpectFindInFilesOpensTheShellOn(const std::string& folder) {
+        PostCommandToFrame(kFindInFiles);
+        HWND shell = nullptr;
+        WaitUntil([&] {
+            for (HWND w : TopLevelWindows(0))
+                if (IsWindowVisible(w) && WindowProcessId(w) != Editor().Id() &&
+                    WindowClass(w) == "ExplorerWClass" && SameName(WindowText(w), folder))
+                    shell = w;
+            return shell != nullptr;
+        }, kAppearMs);
+        EXPECT_NE(shell, nullptr) << "no shell window on " << folder;
+        if (shell) {
+            PostMessageA(shell, WM_CLOSE, 0, 0);
+            EXPECT_TRUE(WaitForWindowGone(shell, kAppearMs));
+        }
+        Sync();
+        EXPECT_TRUE(IsWindowVisible(Frame()));
+    }
 };
 
 using Sel = std::pair<int, int>;
@@ -306,24 +326,16 @@ TEST_F(Find, SecondDialogCommandSwapsOrActivates) {
 TEST_F(Find, FindInFilesOfUntitledOpensTheProgramFolder) {
     ASSERT_TRUE(StartEditor());
     Sync();
-    PostCommandToFrame(kFindInFiles);
-    std::string folder = BaseName(TestProgramDir());
-    HWND shell = nullptr;
-    WaitUntil([&] {
-        for (HWND w : TopLevelWindows(0))
-            if (IsWindowVisible(w) && WindowProcessId(w) != Editor().Id() &&
-                WindowClass(w) == "ExplorerWClass" && SameName(WindowText(w), folder))
-                shell = w;
-        return shell != nullptr;
-    }, kAppearMs);
-    EXPECT_NE(shell, nullptr) << "no shell window on " << folder;
-    // The shell's window belongs to the shell's process: closed, not ended.
-    if (shell) {
-        PostMessageA(shell, WM_CLOSE, 0, 0);
-        EXPECT_TRUE(WaitForWindowGone(shell, kAppearMs));
-    }
-    Sync();
-    EXPECT_TRUE(IsWindowVisible(Frame()));
+    ExpectFindInFilesOpensTheShellOn(BaseName(TestProgramDir()));
+}
+
+// The search is the shell's, given only the folder: a UTF-16 document's opens on its folder as
+// an ANSI document's does.
+TEST_F(Find, FindInFilesOfAUnicodeDocumentOpensItsFolder) {
+    const std::string path = InDir("wide.txt");
+    ASSERT_TRUE(WriteFileBytes(path, std::string("\xFF\xFE\x2D\x4Ex\0", 6)));
+    OpenInEditor(path);
+    ExpectFindInFilesOpensTheShellOn(BaseName(Dir()));
 }
 
 }  // namespace

@@ -773,6 +773,25 @@ TEST_F(Frames, SdiDropsOpenOneAfterTheOther) {
     EXPECT_EQ(Caption(), "c.txt - Verbix");
 }
 
+// A dropped UTF-8 file with its mark opens as such, and so does its entry in the recent-file
+// list after another file took its place.
+TEST_F(Frames, DroppedUtf8FileAndItsRecentEntry) {
+    OpenInEditor(MakeFile("first.txt"));
+    const std::string u = MakeFile("u.txt", "\xEF\xBB\xBF\xE2\x82\xAC \xE4\xB8\xAD\r\n");
+    HWND status = GetDlgItem(Frame(), 59393);
+    ASSERT_TRUE(DropFiles(Frame(), {u}));
+    Sync();
+    EXPECT_EQ(WindowTextW(Edit()), L"\u20AC \u4E2D\r\n");
+    EXPECT_EQ(StatusPaneText(status, 8), "UTF-8 BOM");
+    ASSERT_TRUE(DropFiles(Frame(), {MakeFile("b.txt", "B\r\n")}));
+    Sync();
+    EXPECT_EQ(StatusPaneText(status, 8), "ANSI");
+    Command(kRecentFile1 + 1);  // the second entry: u.txt
+    EXPECT_EQ(Caption(), "u.txt - Verbix");
+    EXPECT_EQ(WindowTextW(Edit()), L"\u20AC \u4E2D\r\n");
+    EXPECT_EQ(StatusPaneText(status, 8), "UTF-8 BOM");
+}
+
 // A file that fails to open is told and the next name is still tried, whether the files are
 // dropped on the frame or on the view itself.
 TEST_F(Frames, DroppedFileThatFailsToOpen) {

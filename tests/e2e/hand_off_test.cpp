@@ -65,6 +65,16 @@ TEST_F(HandOff, MinimizedRunningInstanceIsRestoredAndOpensTheFile) {
     EXPECT_NE(Caption().find("b.txt"), std::string::npos) << Caption();
 }
 
+// A handed-over UTF-8 file opens as UTF-8 in the running editor, every character shown.
+TEST_F(HandOff, HandedOverUtf8FileShowsItsCharacters) {
+    OpenInEditor(MakeFile("a.txt", "first file"));
+    Process& second = StartSecond("\"" + MakeFile("u.txt", "caf\xC3\xA9 \xE4\xB8\xAD\r\n") + "\"");
+    EXPECT_TRUE(EndsWithoutWindow(second));
+    Sync();
+    EXPECT_EQ(WindowTextW(Edit()), L"caf\u00E9 \u4E2D\r\n");
+    EXPECT_EQ(StatusPaneText(GetDlgItem(Frame(), 59393), 8), "UTF-8");
+}
+
 // In the tray: a handed-over name brings the frame back and the icon goes, also when it opens
 // nothing; a start without a file shows the frame but leaves the icon and the tray state.
 TEST_F(HandOff, FrameInTheTrayComesBack) {

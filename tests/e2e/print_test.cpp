@@ -172,6 +172,27 @@ TEST_P(PrintingBothControls, SelectionPrintsOnlyItsLines) {
     EXPECT_TRUE(CloseEditor());
 }
 
+// A UTF-8 document prints the characters the screen shows, those outside the ANSI code page
+// too, and a line wider than the paper wraps between them without losing one.
+TEST_P(PrintingBothControls, UnicodeTextPrintsAsShown) {
+    ASSERT_TRUE(SetSetting("General", "UseRichEdit20", GetParam() ? 1 : 0));
+    const std::string first = "caf\xC3\xA9 \xE2\x82\xAC 5 \xCE\xBB\xCE\xB1 \xD0\x96\xD0\xB8 \xC4\x80";
+    std::string wide;
+    for (int i = 0; i < 60; ++i) wide += "\xCE\xBB\xD0\x96";
+    const std::string path = InDir("utf8.txt");
+    ASSERT_TRUE(WriteFileBytes(path, first + "\r\n" + wide + "\r\nend\r\n"));
+    OpenInEditor(path);
+    PrintedJob job = PrintAndRead(OpenPrintDialog());
+    std::vector<std::string> lines = job.AllLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), first);
+    EXPECT_EQ(lines.back(), "end");
+    std::string joined;
+    for (size_t i = 1; i + 1 < lines.size(); ++i) joined += lines[i];
+    EXPECT_EQ(joined, wide);
+    EXPECT_TRUE(CloseEditor());
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, PrintingBothControls, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("RichEdit20") : std::string("RichEdit10");

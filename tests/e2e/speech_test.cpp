@@ -136,6 +136,21 @@ TEST_F(Speech, SpeakSelectionOrWholeTextAndStop) {
     }
 }
 
+// A UTF-8 document is spoken in the ANSI code page's best fit: é and € as they are there, Ā as
+// A, and a character with no form at all (CJK) as "?"; a selection is the same characters.
+TEST_F(Speech, UnicodeTextIsSpokenInItsBestFit) {
+    Capture("8");
+    OpenText("caf\xC3\xA9 \xE2\x82\xAC 5 \xC4\x80 \xE4\xB8\xAD\xE6\x96\x87 end");
+    Command(kSpeak);
+    ASSERT_TRUE(WaitForLog("done 0001"));
+    EXPECT_EQ(ReadFileBytes(InDir("0001.txt")), "caf\xE9 \x80 5 A ?? end");
+    SendMessageA(Edit(), EM_SETSEL, 9, 15);
+    Command(kSpeak);
+    ASSERT_TRUE(WaitForLog("done 0002"));
+    EXPECT_EQ(ReadFileBytes(InDir("0002.txt")), "A ?? e");
+    ASSERT_TRUE(CloseEditor());
+}
+
 // /sm and /s open the file, read it aloud and end; an empty file ends at once.
 TEST_F(Speech, SpeakSwitchesReadTheFileAndEnd) {
     Capture("8");

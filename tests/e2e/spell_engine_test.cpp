@@ -244,6 +244,21 @@ TEST_P(SpellEngine, AccentedWords) {
     ASSERT_TRUE(CloseEditor());
 }
 
+// In a UTF-8 document a misspelt word right after characters outside the ANSI code page is
+// replaced where it stands: the characters before it stay, and the save writes UTF-8.
+TEST_P(SpellEngine, WordAfterUnicodeCharactersIsReplacedInPlace) {
+    OpenText("\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80 \xE2\x82\xAC\xE4\xB8\xADrecieve letter\r\n");
+    HWND dialog = StartCheck();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(WaitForWord(dialog, "recieve")) << Word(dialog);
+    PressButton(dialog, IDOK);
+    EXPECT_EQ(CompletionBox(dialog), Counts(2, 1, 1)) << Word(dialog);
+    Command(57603);
+    EXPECT_EQ(ReadFileBytes(InDir("letter.txt")),
+              "\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80 \xE2\x82\xAC\xE4\xB8\xADreceive letter\r\n");
+    ASSERT_TRUE(CloseEditor());
+}
+
 // Words in capitals are checked once the option is off, and stay so in the next run; both
 // dialogs open from the menu.
 TEST_P(SpellEngine, OptionsLast) {

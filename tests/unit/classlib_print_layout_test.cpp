@@ -142,5 +142,50 @@ TEST(PrintLayout, LongLinesAreMeasuredInPieces) {
     EXPECT_LE(measured, 10000 + 2048);
 }
 
+// UTF-16 text: every unit 10 wide, a surrogate pair 20 on its high half; the pair is never
+// split, across a line's end or a piece's end, and CR LF ends a line as in bytes.
+TEST(PrintLayout, WideTextKeepsSurrogatePairsWhole) {
+    auto measure = [](const wchar_t* s, int n, int* adv) {
+        for (int i = 0; i < n; ++i) {
+            if (s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < n) {
+                adv[i] = 20;
+                adv[++i] = 0;
+            } else {
+                adv[i] = 10;
+            }
+        }
+    };
+    Box box;
+    box.width = 40;
+    box.height = 1000;
+    box.lineHeight = 12;
+    const std::wstring text = L"\u00E9\u20AC\xD83D\xDE00\r\n\u4E2D \u6587\xD83D\xDE00";
+    Page page = LayoutPage(text.data(), 0, (long)text.size(), box, measure);
+    std::vector<std::wstring> lines;
+    for (const Line& l : page.lines) {
+        lines.push_back(text.substr((size_t)l.start, (size_t)l.count));
+        EXPECT_EQ(l.advances.size(), (size_t)l.count);
+    }
+    EXPECT_EQ(lines, (std::vector<std::wstring>{L"\u00E9\u20AC\xD83D\xDE00", L"\u4E2D",
+                                                L"\u6587\xD83D\xDE00"}));
+    EXPECT_EQ(page.next, (long)text.size());
+    ASSERT_EQ(page.lines.size(), 3u);
+    EXPECT_EQ(page.lines[0].advances, (std::vector<int>{10, 10, 20, 0}));
+
+    // A long line measured in pieces of 2048 units: a pair across a piece's end stays whole.
+    std::wstring run(2047, L'x');
+    run += L"\xD83D\xDE00yy";
+    box.width = 100000;
+    int longest = 0;
+    page = LayoutPage(run.data(), 0, (long)run.size(), box, [&](const wchar_t* s, int n, int* adv) {
+        longest = std::max(longest, n);
+        measure(s, n, adv);
+    });
+    ASSERT_EQ(page.lines.size(), 1u);
+    EXPECT_EQ(page.lines[0].advances[2047], 20);
+    EXPECT_EQ(page.lines[0].advances[2048], 0);
+    EXPECT_LE(longest, 2049);
+}
+
 }  // namespace
 }  // namespace printlayout

@@ -9,6 +9,8 @@
 #include "CRichEditCtrl.h"
 #include "Collections.h"
 
+#include <string>
+
 class CArchive;
 class CDialog;
 class CFindReplaceDialog;
@@ -91,10 +93,13 @@ public:
     // Pages that [nStart, nStop) takes on pDC, counted without drawing (nStop -1: the end).
     UINT CountPages(CDC* pDC, long nStart, long nStop);
     UINT CountPrintedPages(CDC* pDC, CPrintInfo* pInfo) override;
-    // Reads the whole text for the job (OnBeginPrinting), or lets it go (OnEndPrinting).
+    // Reads the whole text for the job (OnBeginPrinting), or lets it go (OnEndPrinting): as
+    // UTF-16 where the control hands its text out so, else in the ANSI code page.
     void KeepPrintText(BOOL bKeep);
     CString m_strPrintText;          // the job's text while it runs
     BOOL m_bPrintTextKept = FALSE;
+    std::wstring m_strPrintWide;     // the same as UTF-16, one unit a position
+    BOOL m_bPrintWideKept = FALSE;
     void SetMargins(const CRect& rectMargin) { m_rectMargin = rectMargin; }
     CRect GetMargins() const { return m_rectMargin; }
     void SetPaperSize(CSize sizePaper) { m_sizePaper = sizePaper; }

@@ -4,6 +4,7 @@
 #include "CRichEditView.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "PrintLayoutLogic.h"
@@ -31,12 +32,26 @@ HFONT CreatePrintFont(const CHARFORMATA& cf, HDC hAttrib) {
     return ::CreateFontIndirectA(&lf);
 }
 
-// The advance of each byte of s on hDC.
-void MeasureOn(HDC hDC, const char* s, int n, int* advances) {
+BOOL TextExtentEx(HDC hDC, const char* s, int n, int* ends, SIZE* size) {
+    return ::GetTextExtentExPointA(hDC, s, n, 0, nullptr, ends, size);
+}
+BOOL TextExtentEx(HDC hDC, const wchar_t* s, int n, int* ends, SIZE* size) {
+    return ::GetTextExtentExPointW(hDC, s, n, 0, nullptr, ends, size);
+}
+BOOL TextOutAt(HDC hDC, int x, int y, const char* s, UINT n, const int* dx) {
+    return ::ExtTextOutA(hDC, x, y, 0, nullptr, s, n, const_cast<int*>(dx));
+}
+BOOL TextOutAt(HDC hDC, int x, int y, const wchar_t* s, UINT n, const int* dx) {
+    return ::ExtTextOutW(hDC, x, y, 0, nullptr, s, n, const_cast<int*>(dx));
+}
+
+// The advance of each byte (or UTF-16 unit) of s on hDC.
+template <typename Char>
+void MeasureOn(HDC hDC, const Char* s, int n, int* advances) {
     std::vector<int> ends((size_t)n);
     SIZE size;
     // Without a fit count every end is filled in, whatever the extent.
-    if (!::GetTextExtentExPointA(hDC, s, n, 0, nullptr, ends.data(), &size)) {
+    if (!TextExtentEx(hDC, s, n, ends.data(), &size)) {
         for (int i = 0; i < n; ++i) advances[i] = 0;
         return;
     }
@@ -49,21 +64,22 @@ void MeasureOn(HDC hDC, const char* s, int n, int* advances) {
 
 // Draws the laid-out lines at (left, top) on hOut, in its logical units (the preview's
 // context maps printer pixels onto the screen), each glyph at its measured advance.
-void DrawLines(HDC hOut, const printlayout::Page& page, const char* base, int left, int top, int lineHeight,
+template <typename Char>
+void DrawLines(HDC hOut, const printlayout::Page& page, const Char* base, int left, int top, int lineHeight,
                COLORREF color) {
     int saved = ::SaveDC(hOut);
     ::SetTextColor(hOut, color);
     ::SetBkMode(hOut, TRANSPARENT);
     ::SetTextAlign(hOut, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    std::string drawn;
+    std::basic_string<Char> drawn;
     int y = top;
     for (const printlayout::Line& line : page.lines) {
         if (line.count > 0) {
             drawn.assign(base + line.start, (size_t)line.count);
             // Tabs, NUL bytes and other control characters print as blanks.
-            for (char& c : drawn)
-                if ((unsigned char)c < 0x20) c = ' ';
-            ::ExtTextOutA(hOut, left, y, 0, nullptr, drawn.data(), (UINT)line.count, const_cast<int*>(line.advances.data()));
+            for (Char& c : drawn)
+                if ((unsigned)(typename std::make_unsigned<Char>::type)c < 0x20) c = ' ';
+            TextOutAt(hOut, left, y, drawn.data(), (UINT)line.count, line.advances.data());
         }
         y += lineHeight;
     }
@@ -112,14 +128,19 @@ long CRichEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, long nIndexStart
     box.tabWidth = ::MulDiv(tabTwips, dpiX, 1440);
     const UINT codePage = CP_ACP;
     auto measure = [hAttrib](const char* s, int n, int* advances) { MeasureOn(hAttrib, s, n, advances); };
+    auto measureWide = [hAttrib](const wchar_t* s, int n, int* advances) { MeasureOn(hAttrib, s, n, advances); };
     auto isLead = [codePage](unsigned char c) { return ::IsDBCSLeadByteEx(codePage, c) != 0; };
 
     // Fetch a window of the text; when the page reaches the window's end before the stop, the
     // page may need more: fetch twice as much and lay it out again.
     CString text;
     const char* base = nullptr;   // the text from nIndexStart on; positions relative to it
+    const wchar_t* wideBase = nullptr;   // the same when the text is kept as UTF-16
     printlayout::Page page;
-    if (m_bPrintTextKept && nIndexStop <= m_strPrintText.GetLength()) {
+    if (m_bPrintWideKept && nIndexStop <= (long)m_strPrintWide.size()) {
+        wideBase = m_strPrintWide.data() + nIndexStart;
+        page = printlayout::LayoutPage(wideBase, 0, nIndexStop - nIndexStart, box, measureWide, bOutput != FALSE);
+    } else if (m_bPrintTextKept && nIndexStop <= m_strPrintText.GetLength()) {
         base = m_strPrintText.GetString() + nIndexStart;
         page = printlayout::LayoutPage(base, 0, nIndexStop - nIndexStart, box, measure, isLead, bOutput != FALSE);
     } else {
@@ -136,7 +157,8 @@ long CRichEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, long nIndexStart
     if (bOutput) {
         COLORREF color = (cf.dwEffects & CFE_AUTOCOLOR) ? ::GetSysColor(COLOR_WINDOWTEXT) : cf.crTextColor;
         if (pDC->IsPrinting() && (cf.dwEffects & CFE_AUTOCOLOR)) color = RGB(0, 0, 0);
-        DrawLines(hOut, page, base, left, top, box.lineHeight, color);
+        if (wideBase) DrawLines(hOut, page, wideBase, left, top, box.lineHeight, color);
+        else if (base) DrawLines(hOut, page, base, left, top, box.lineHeight, color);
     }
     rectLayout.bottom = rectLayout.top + ::MulDiv((int)page.lines.size() * box.lineHeight, 1440, dpiY);
 
@@ -184,12 +206,28 @@ void CRichEditView::OnBeginPrinting(CDC* pDC, CPrintInfo*) {
 }
 
 // The job's text read from the control once: the control finds a position by walking from the
-// start, so reading it page by page would grow with the square of the text's length.
+// start, so reading it page by page would grow with the square of the text's length. A control
+// that hands out UTF-16 (EM_GETTEXTEX, a paragraph mark as the one position it takes) gives
+// every character as the screen shows it; in the ANSI code page a character without a form
+// there would print as "?".
 void CRichEditView::KeepPrintText(BOOL bKeep) {
     m_strPrintText.Empty();
     m_bPrintTextKept = FALSE;
+    std::wstring().swap(m_strPrintWide);
+    m_bPrintWideKept = FALSE;
     if (!bKeep) return;
     long end = GetTextEnd();
+    if (end > 0) {
+        m_strPrintWide.assign((size_t)end + 1, L'\0');
+        GETTEXTEX how = {(DWORD)(2 * ((size_t)end + 1)), GT_DEFAULT, 1200, nullptr, nullptr};
+        LRESULT units = ::SendMessageA(m_ctrl.m_hWnd, EM_GETTEXTEX, (WPARAM)&how, (LPARAM)&m_strPrintWide[0]);
+        m_bPrintWideKept = units == end;
+        if (m_bPrintWideKept) {
+            m_strPrintWide.resize((size_t)end);
+            return;
+        }
+        std::wstring().swap(m_strPrintWide);
+    }
     long got = m_ctrl.GetTextRange(0, (int)end, m_strPrintText);
     m_bPrintTextKept = got == end;
     if (!m_bPrintTextKept) m_strPrintText.Empty();

@@ -9,8 +9,13 @@ namespace {
 // Bytes measured at a time: a line without breaks is measured piece by piece, never whole.
 constexpr long kChunk = 2048;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsBreak(char c) { return c == '\r' || c == '\n'; }
+template <typename Char>
+bool IsBlank(Char c) { return c == ' ' || c == '\t'; }
+template <typename Char>
+bool IsBreak(Char c) { return c == '\r' || c == '\n'; }
+
+// Whether a unit of UTF-16 text begins a surrogate pair.
+bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 // Advances measured ahead of the current line, reused by the next line of the same paragraph.
 struct Measured {
@@ -18,9 +23,11 @@ struct Measured {
     std::vector<int> adv;   // advance of each byte from start
 };
 
-// Lays out one line from p; content ends at eol (a hard break or the stop).
-Line LayoutLine(const char* text, long p, long eol, long afterBreak, const Box& box, const Measure& measure,
-                const IsLeadByte& isLead, bool keepAdvances, Measured& cache) {
+// Lays out one line from p; content ends at eol (a hard break or the stop). isLead(unit) tells
+// whether a unit and the one after it form one character.
+template <typename Char, typename MeasureFn, typename LeadFn>
+Line LayoutLine(const Char* text, long p, long eol, long afterBreak, const Box& box, const MeasureFn& measure,
+                const LeadFn& isLead, bool keepAdvances, Measured& cache) {
     Line line;
     line.start = p;
     if (p < cache.start || p > cache.start + (long)cache.adv.size()) {
@@ -36,12 +43,12 @@ Line LayoutLine(const char* text, long p, long eol, long afterBreak, const Box& 
     long i = p;
     while (i < eol) {
         // Character at i: one byte, or a lead byte with its trail.
-        long len = (isLead && isLead((unsigned char)text[i]) && i + 1 < eol) ? 2 : 1;
+        long len = (isLead(text[i]) && i + 1 < eol) ? 2 : 1;
         if (i + len > measuredTo) {
             long end = std::min(eol, std::max(measuredTo + kChunk, i + len));
             // A piece never ends between a lead byte and its trail: scan boundaries from i.
             for (long k = i; k < end;) {
-                long l = (isLead && isLead((unsigned char)text[k]) && k + 1 < eol) ? 2 : 1;
+                long l = (isLead(text[k]) && k + 1 < eol) ? 2 : 1;
                 if (k + l > end) { end = k + l; break; }
                 k += l;
             }
@@ -94,10 +101,9 @@ Line LayoutLine(const char* text, long p, long eol, long afterBreak, const Box& 
     return line;
 }
 
-}  // namespace
-
-Page LayoutPage(const char* text, long start, long stop, const Box& box, const Measure& measure,
-                const IsLeadByte& isLead, bool keepAdvances) {
+template <typename Char, typename MeasureFn, typename LeadFn>
+Page LayoutPageOf(const Char* text, long start, long stop, const Box& box, const MeasureFn& measure,
+                  const LeadFn& isLead, bool keepAdvances) {
     Page page;
     page.next = start;
     int y = 0;
@@ -116,6 +122,19 @@ Page LayoutPage(const char* text, long start, long stop, const Box& box, const M
     }
     page.next = p;
     return page;
+}
+
+}  // namespace
+
+Page LayoutPage(const char* text, long start, long stop, const Box& box, const Measure& measure,
+                const IsLeadByte& isLead, bool keepAdvances) {
+    auto lead = [&isLead](char c) { return isLead && isLead((unsigned char)c); };
+    return LayoutPageOf(text, start, stop, box, measure, lead, keepAdvances);
+}
+
+Page LayoutPage(const wchar_t* text, long start, long stop, const Box& box, const MeasureWide& measure,
+                bool keepAdvances) {
+    return LayoutPageOf(text, start, stop, box, measure, IsHighSurrogate, keepAdvances);
 }
 
 }  // namespace printlayout

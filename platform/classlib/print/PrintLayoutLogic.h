@@ -1,6 +1,6 @@
 // Lays plain text out into the lines of one printed page: hard breaks at CR, LF and CR LF,
-// soft breaks at blanks (else between characters, never inside a double-byte character), tabs
-// to fixed stops. Free of system headers: the caller measures through a callback, in whatever
+// soft breaks at blanks (else between characters, never inside a double-byte character or a
+// surrogate pair), tabs to fixed stops. Free of system headers: the caller measures through a callback, in whatever
 // device units it draws in. Its results: Box, Line and Page.
 #pragma once
 #include <functional>
@@ -13,6 +13,9 @@ namespace printlayout {
 using Measure = std::function<void(const char* text, int n, int* advances)>;
 // Whether the byte starts a double-byte character.
 using IsLeadByte = std::function<bool(unsigned char c)>;
+// The same for UTF-16 text: the advance of each of the n units; the low half of a surrogate
+// pair gets 0 (its high half carries the whole width).
+using MeasureWide = std::function<void(const wchar_t* text, int n, int* advances)>;
 
 struct Box {
     int width = 0;        // of a line, in device units
@@ -40,5 +43,8 @@ struct Page {
 // advances (a measuring pass).
 Page LayoutPage(const char* text, long start, long stop, const Box& box, const Measure& measure,
                 const IsLeadByte& isLead, bool keepAdvances = true);
+// The same over UTF-16 text, in units; a surrogate pair stays together as one character.
+Page LayoutPage(const wchar_t* text, long start, long stop, const Box& box, const MeasureWide& measure,
+                bool keepAdvances = true);
 
 }  // namespace printlayout
