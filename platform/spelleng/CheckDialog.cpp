@@ -15,6 +15,31 @@ bool IsLetterAnsi(unsigned char c) {
 }
 bool IsUpperAnsi(unsigned char c) { return IsCharUpperA(static_cast<CHAR>(c)) != 0; }
 
+// A control that holds Unicode text hands out its characters outside the ANSI code page in
+// their best-fit form ("A" for U+0100), which would join the letters next to them into one
+// word and let a replacement write over them. Read the text once more as UTF-16 and, where it
+// has one unit for each position of the ANSI text, turn every character without an exact
+// ANSI form into "?", which is no letter of a word. Any other shape of the wide text (a
+// control that gives no UTF-16, other line ends) leaves the ANSI text as it is.
+void MaskCharactersOutsideAnsi(HWND control, std::string* text) {
+    if (text->empty()) return;
+    std::wstring wide(text->size() + 1, L'\0');
+    GETTEXTEX how = {static_cast<DWORD>(2 * wide.size()), GT_DEFAULT, 1200, nullptr, nullptr};
+    LRESULT units = SendMessageA(control, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&how),
+                                 reinterpret_cast<LPARAM>(&wide[0]));
+    if (units <= 0 || static_cast<size_t>(units) != text->size()) return;
+    for (size_t i = 0; i < text->size(); ++i)
+        if (wide[i] < 0x80 && static_cast<unsigned char>((*text)[i]) != wide[i]) return;
+    for (size_t i = 0; i < text->size(); ++i) {
+        if (wide[i] < 0x80) continue;
+        char ansi[4];
+        BOOL usedDefault = FALSE;
+        int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &wide[i], 1, ansi, sizeof ansi,
+                                    nullptr, &usedDefault);
+        if (n != 1 || usedDefault) (*text)[i] = '?';
+    }
+}
+
 // The control's whole text with the control's own positions (EM_GETTEXTRANGE, not
 // WM_GETTEXT, whose offsets differ per line break in Rich Edit 2.0).
 std::string ReadControlText(HWND control) {
@@ -28,6 +53,7 @@ std::string ReadControlText(HWND control) {
     LRESULT got = SendMessageA(control, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
     if (got < 0) got = 0;
     text.resize(std::min(static_cast<size_t>(got), static_cast<size_t>(length)));
+    MaskCharactersOutsideAnsi(control, &text);
     return text;
 }
 

@@ -244,19 +244,39 @@ TEST_P(SpellEngine, AccentedWords) {
     ASSERT_TRUE(CloseEditor());
 }
 
-// In a UTF-8 document a misspelt word right after characters outside the ANSI code page is
-// replaced where it stands: the characters before it stay, and the save writes UTF-8.
+// In a UTF-8 document characters outside the ANSI code page are no letters of a word, even
+// those with a best-fit ANSI letter (U+0100 reads as "A" in ANSI): the misspelt word after them
+// is found alone and replaced where it stands, the characters stay, and the save writes UTF-8.
+// Such a character inside a word splits it, and each part is checked alone ("rec" is known).
 TEST_P(SpellEngine, WordAfterUnicodeCharactersIsReplacedInPlace) {
-    OpenText("\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80 \xE2\x82\xAC\xE4\xB8\xADrecieve letter\r\n");
-    HWND dialog = StartCheck();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(WaitForWord(dialog, "recieve")) << Word(dialog);
-    PressButton(dialog, IDOK);
-    EXPECT_EQ(CompletionBox(dialog), Counts(2, 1, 1)) << Word(dialog);
-    Command(57603);
-    EXPECT_EQ(ReadFileBytes(InDir("letter.txt")),
-              "\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80 \xE2\x82\xAC\xE4\xB8\xADreceive letter\r\n");
-    ASSERT_TRUE(CloseEditor());
+    struct Case {
+        const char* text;
+        const char* word;      // the one word the check stops at
+        const char* changeTo;  // typed into "Change to", then Change
+        const char* saved;
+        int checked;
+    };
+    const Case cases[] = {
+        {"\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80 \xE2\x82\xAC\xE4\xB8\xADrecieve letter\r\n",
+         "recieve", "receive",
+         "\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80 \xE2\x82\xAC\xE4\xB8\xADreceive letter\r\n", 2},
+        {"\xC4\x80recieve letter\r\n", "recieve", "receive", "\xC4\x80receive letter\r\n", 2},
+        {"rec\xC4\x80ieve letter\r\n", "ieve", "eve", "rec\xC4\x80" "eve letter\r\n", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        OpenText(c.text);
+        HWND dialog = StartCheck();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(WaitForWord(dialog, c.word)) << Word(dialog);
+        SendMessageA(GetDlgItem(dialog, IDC_CHECK_CHANGETO), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(c.changeTo));
+        PressButton(dialog, IDOK);
+        EXPECT_EQ(CompletionBox(dialog), Counts(c.checked, 1, 1)) << Word(dialog);
+        Command(57603);
+        EXPECT_EQ(ReadFileBytes(InDir("letter.txt")), c.saved);
+        ASSERT_TRUE(CloseEditor());
+    }
 }
 
 // Words in capitals are checked once the option is off, and stay so in the next run; both
