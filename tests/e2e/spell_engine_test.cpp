@@ -244,27 +244,37 @@ TEST_P(SpellEngine, AccentedWords) {
     ASSERT_TRUE(CloseEditor());
 }
 
-// In a UTF-8 document characters outside the ANSI code page are no letters of a word, even
-// those with a best-fit ANSI letter (U+0100 reads as "A" in ANSI): the misspelt word after them
-// is found alone and replaced where it stands, the characters stay, and the save writes UTF-8.
-// Such a character inside a word splits it, and each part is checked alone ("rec" is known).
+// In a UTF-8 or UTF-16 document characters outside the ANSI code page are no letters of a
+// word, even those with a best-fit ANSI letter (U+0100 reads as "A" in ANSI): the misspelt word
+// after them is found alone and replaced where it stands, the characters stay, and the save
+// writes the file's encoding. Such a character inside a word splits it, and each part is
+// checked alone ("rec" is known).
 TEST_P(SpellEngine, WordAfterUnicodeCharactersIsReplacedInPlace) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* word;      // the one word the check stops at
         const char* changeTo;  // typed into "Change to", then Change
-        const char* saved;
+        std::string saved;
         int checked;
+    };
+    // A UTF-16 LE file with its mark.
+    auto utf16 = [](const std::wstring& text) {
+        std::string bytes = "\xFF\xFE";
+        for (wchar_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        return bytes;
     };
     const Case cases[] = {
         {"\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80 \xE2\x82\xAC\xE4\xB8\xADrecieve letter\r\n",
          "recieve", "receive",
          "\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80 \xE2\x82\xAC\xE4\xB8\xADreceive letter\r\n", 2},
-        {"\xC4\x80recieve letter\r\n", "recieve", "receive", "\xC4\x80receive letter\r\n", 2},
+        {"my\r\n\xC4\x80recieve letter\r\n", "recieve", "receive",
+         "my\r\n\xC4\x80receive letter\r\n", 3},
         {"rec\xC4\x80ieve letter\r\n", "ieve", "eve", "rec\xC4\x80" "eve letter\r\n", 3},
+        {utf16(L"\x0100recieve letter\r\n"), "recieve", "receive",
+         utf16(L"\x0100receive letter\r\n"), 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.saved);
+        SCOPED_TRACE(c.text);
         OpenText(c.text);
         HWND dialog = StartCheck();
         ASSERT_NE(dialog, nullptr);
