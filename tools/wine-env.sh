@@ -70,8 +70,8 @@ wine_env_for_tests() {
 
 # Starts N test slots under the folder $1: slot i has its own Xvfb (its display, ":<n>", in
 # $1/i/display) and its own copy of the finished prefix $WINEPREFIX in $1/i/prefix, made fresh on
-# every run, with its own persistent wineserver. Writes the ctest resource
-# specification $1/resources.json with one "slot" per slot.
+# every run, with its own persistent wineserver. Writes the file of resources
+# that ctest hands out, $1/resources.json, with one "slot" per slot.
 wine_env_start_slots() {
   local root=$1 n=$2 i pids=()
   rm -rf "$root"
@@ -83,7 +83,7 @@ wine_env_start_slots() {
   done
   for p in "${pids[@]}"; do wait "$p"; done
   pids=()
-  local spec='{"version": {"major": 1, "minor": 0}, "local": [{"slot": ['
+  local slots_json='{"version": {"major": 1, "minor": 0}, "local": [{"slot": ['
   for ((i = 0; i < n; i++)); do
     _wine_env_xvfb
     echo "$_xvfb_display" >"$root/$i/display"
@@ -94,11 +94,11 @@ wine_env_start_slots() {
     # among them).
     DISPLAY=$_xvfb_display WINEPREFIX="$root/$i/prefix" wine reg query 'HKCU\Software\Wine' </dev/null >/dev/null 2>&1 &
     pids+=($!)
-    if [ "$i" -gt 0 ]; then spec+=', '; fi
-    spec+="{\"id\": \"$i\", \"slots\": 1}"
+    if [ "$i" -gt 0 ]; then slots_json+=', '; fi
+    slots_json+="{\"id\": \"$i\", \"slots\": 1}"
   done
   for p in "${pids[@]}"; do wait "$p" || true; done
-  echo "$spec]}]}" >"$root/resources.json"
+  echo "$slots_json]}]}" >"$root/resources.json"
 }
 
 wine_env_stop() {

@@ -60,7 +60,7 @@ protected:
 
     // Waits until n copies exist and each holds one of the texts as a part of it.
     bool CopiesHold(const std::vector<std::string>& parts, DWORD ms = 30000) {
-        for (DWORD waited = 0;; waited += 200) {
+        return WaitUntil([&] {
             std::vector<rc::Record> records = Records();
             bool all = records.size() == parts.size();
             for (const std::string& part : parts) {
@@ -68,10 +68,8 @@ protected:
                 for (const rc::Record& r : records) found = found || r.text.find(part) != std::string::npos;
                 all = all && found;
             }
-            if (all) return true;
-            if (waited >= ms) return false;
-            Sleep(200);
-        }
+            return all;
+        }, ms);
     }
 
     std::string MakeFile(const std::string& name, const std::string& bytes) {
@@ -417,12 +415,13 @@ TEST_F(Recovery, FolderThatCannotBeMadeIsToldOnceOnTheStatusLine) {
     ASSERT_TRUE(WriteFileBytes(Folder(), "a file where the folder would be"));
     OpenInEditor(MakeFile("blocked.txt", "text"));
     Type("x");
-    for (int i = 0; i < 100 && StatusText().find("Recovery copies cannot be written") == std::string::npos; ++i)
-        Sleep(200);
+    WaitUntil([this] { return StatusText().find("Recovery copies cannot be written") != std::string::npos; },
+              20000);
     EXPECT_EQ(StatusText(), "Recovery copies cannot be written to " + Folder() +
                                 ": unsaved changes are not protected.");
     Type("y");
-    Sleep(3000);
+    // Past the pause after typing at which a copy would be written: four ticks of the frame's timer.
+    ASSERT_TRUE(WaitForFrameTicks(4));
     EXPECT_EQ(FindDialog(Editor().Id()), nullptr);
     EXPECT_EQ(Text(), "xytext");
     DeleteFileA(Folder().c_str());
@@ -438,8 +437,8 @@ TEST_F(Recovery, FullDiskKeepsThePreviousCopy) {
     ASSERT_TRUE(probe.Install(Frame()));
     probe.Arm(1, true, ERROR_DISK_FULL);
     Type("2");
-    for (int i = 0; i < 200 && StatusText().find("Recovery copies cannot be written") == std::string::npos; ++i)
-        Sleep(200);
+    WaitUntil([this] { return StatusText().find("Recovery copies cannot be written") != std::string::npos; },
+              40000);
     EXPECT_NE(StatusText().find("Recovery copies cannot be written"), std::string::npos);
     EXPECT_GT(probe.Failures(), 0);
     probe.Disarm();
@@ -475,7 +474,8 @@ TEST_F(Recovery, OffDeletesThisProcesssCopies) {
     EXPECT_TRUE(GetSetting("Save", "Recovery", &value));
     EXPECT_EQ(value, 0u);
     Type("y");
-    Sleep(3000);
+    // Past the pause after typing at which a copy would be written: four ticks of the frame's timer.
+    ASSERT_TRUE(WaitForFrameTicks(4));
     EXPECT_TRUE(Copies().empty());
 }
 

@@ -71,9 +71,7 @@ public:
     }
     // Whether the editor's thread stopped where ArmHold asked, waited for up to ms.
     bool WaitHeld(DWORD ms) const {
-        for (DWORD start = GetTickCount(); !block_->held; Sleep(5))
-            if (GetTickCount() - start > ms) return false;
-        return true;
+        return WaitUntil([this] { return block_->held != 0; }, ms);
     }
 
     LONG Calls() const { return block_->calls; }

@@ -37,7 +37,7 @@ T Real(const char* name) {
 // Stops the calling thread for good (the scenario kills the process there).
 void Hold() {
     InterlockedExchange(&g_block->held, 1);
-    for (;;) Sleep(INFINITE);
+    for (;;) SuspendThread(GetCurrentThread());
 }
 
 // The number of the call being made, for the hold after it returns.

@@ -57,11 +57,11 @@ inline bool MeasureIdlePass(HWND frame, IdleFigures* figures) {
     // The editor measures once the hook is off again (framehook.cpp).
     bool ok = false;
     std::string text;
-    for (int i = 0; i < 600 && !ok; ++i) {
-        Sleep(50);
+    WaitUntil([&] {
         text = ReadFileBytes(path, &ok);
         if (ok && text.find('\n') == std::string::npos) ok = false;  // still being written
-    }
+        return ok;
+    }, 30000);
     DeleteFileA(path.c_str());
     return ok && sscanf(text.c_str(), "%lf %lf %d", &figures->idleMs, &figures->rawMs, &figures->dirtyWindows) == 3;
 }
