@@ -155,9 +155,10 @@ BOOL CVerbixApp::InitInstance() {
     LoadStdProfileSettings(m_nMRUSize);
 
     // 8. Engines. Before the window, the speech engine is needed only to speak from the
-    // command line; otherwise it starts once the window is shown (after step 19), so that
-    // loading the manager and its look for a sound device do not hold up the first paint.
-    // Nothing before that point reads what it sets up.
+    // command line; otherwise it starts after the window is shown, painted and updated (the
+    // first idle pass), without holding up this thread: loading the manager and its look for a
+    // sound device do not delay the first paint. Until the engine has answered, the speech
+    // commands are unavailable; nothing else reads what it sets up.
     CVerbixCommandLineInfo speakProbe;
     ParseCommandLine(speakProbe);
     const BOOL speechNow = speakProbe.m_bSpeak;
@@ -312,8 +313,8 @@ BOOL CVerbixApp::InitInstance() {
     // 19. Dropped files.
     m_pMainWnd->DragAcceptFiles(TRUE);
 
-    // The speech engine of step 8, now that the window is shown.
-    if (!speechNow) InitSpeechEngine();
+    // The speech engine of step 8 starts after the first idle pass.
+    m_bSpeechStartPending = !speechNow;
 
     // 20. Association check.
     if (m_bNewShell && ProfileInt(settings::General::CheckAssociation) && !AreFilesAssociated()) {
@@ -350,6 +351,15 @@ int CVerbixApp::ExitInstance() {
     FreeLibrary(m_hHtmlHelp);
     FreeLibrary(m_hRichEdit20);
     return CWinApp::ExitInstance();
+}
+
+BOOL CVerbixApp::OnIdle(LONG lCount) {
+    BOOL more = CWinApp::OnIdle(lCount);
+    if (lCount == 0 && m_bSpeechStartPending) {
+        m_bSpeechStartPending = FALSE;
+        m_speech.StartSpeechEngineSoon();
+    }
+    return more;
 }
 
 void CVerbixApp::AddToRecentFileList(LPCTSTR lpszPathName) {

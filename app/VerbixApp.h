@@ -15,6 +15,7 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    BOOL OnIdle(LONG lCount) override;
     void AddToRecentFileList(LPCTSTR lpszPathName) override;
 
     BOOL ActivatePreviousInstance(CVerbixCommandLineInfo& cmdInfo);
@@ -78,6 +79,8 @@ public:
     // The engine bindings, and the names the application gives their state.
     CSpeechBinding m_speech;
     CSpellBinding m_spell;
+    // The speech engine starts after the first idle pass (a start without a speak switch).
+    BOOL m_bSpeechStartPending = FALSE;
     HMODULE& m_hSpeechLib = m_speech.m_hSpeechLib;
     BOOL& m_bSpeechAvailable = m_speech.m_bSpeechAvailable;
     HMODULE& m_hSpellLib = m_spell.m_hSpellLib;

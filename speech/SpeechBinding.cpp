@@ -58,6 +58,25 @@ void CALLBACK CloseWhenEnabled(HWND, UINT, UINT_PTR id, DWORD) {
     main->PostMessage(WM_CLOSE);
 }
 
+// The worker of a start: asks how many wave devices there are, which loads the audio driver.
+DWORD WINAPI ProbeSoundDevices(LPVOID) {
+    if (HMODULE winmm = LoadLibraryA("WINMM.DLL")) {
+        using NumDevs = UINT(WINAPI*)();
+        auto fn = reinterpret_cast<NumDevs>(
+            reinterpret_cast<void*>(GetProcAddress(winmm, "waveOutGetNumDevs")));
+        if (fn) fn();
+    }
+    return 0;
+}
+
+// Ends the start once the worker has answered.
+void CALLBACK LookForSoundProbe(HWND, UINT, UINT_PTR, DWORD) {
+    CSpeechBinding& speech = SpeechBinding();
+    if (speech.m_hSoundProbe && WaitForSingleObject(speech.m_hSoundProbe, 0) == WAIT_TIMEOUT)
+        return;
+    speech.FinishSpeechEngineStart();
+}
+
 }  // namespace
 
 BOOL CSpeechBinding::RegisterSpeechEngineEntries() {
@@ -101,6 +120,25 @@ BOOL CSpeechBinding::InitSpeechEngine() {
     return TRUE;
 }
 
+void CSpeechBinding::StartSpeechEngineSoon() {
+    if (m_hSoundProbe || m_hSpeechLib) return;
+    DWORD id = 0;
+    m_hSoundProbe = CreateThread(nullptr, 0, ProbeSoundDevices, nullptr, 0, &id);
+    if (m_hSoundProbe) m_nSoundProbeTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, LookForSoundProbe);
+    // Without the worker or its timer the start is done here and now.
+    if (!m_hSoundProbe || !m_nSoundProbeTimer) FinishSpeechEngineStart();
+}
+
+BOOL CSpeechBinding::FinishSpeechEngineStart() {
+    if (!m_hSoundProbe) return m_bSpeechAvailable;
+    if (m_nSoundProbeTimer) KillTimer(nullptr, m_nSoundProbeTimer);
+    m_nSoundProbeTimer = 0;
+    WaitForSingleObject(m_hSoundProbe, INFINITE);
+    CloseHandle(m_hSoundProbe);
+    m_hSoundProbe = nullptr;
+    return InitSpeechEngine();
+}
+
 void CSpeechBinding::LoadSpeechSettings() {
     int unused = 0;
     m_pfnTtsGetSpeechMode(m_hSpeechChannel, &m_nSpeechVolume, &m_nSpeechSpeaker, &m_nSpeechRate,
@@ -128,6 +166,14 @@ void CSpeechBinding::SaveSpeechSettings(int volume, int speaker, int rate, int p
 }
 
 void CSpeechBinding::Release() {
+    // A start still waiting for its worker ends without the engine.
+    if (m_nSoundProbeTimer) KillTimer(nullptr, m_nSoundProbeTimer);
+    m_nSoundProbeTimer = 0;
+    if (m_hSoundProbe) {
+        WaitForSingleObject(m_hSoundProbe, INFINITE);
+        CloseHandle(m_hSoundProbe);
+        m_hSoundProbe = nullptr;
+    }
     if (m_pfnTtsUninitialize) m_pfnTtsUninitialize(m_hSpeechChannel);
     FreeLibrary(m_hSpeechLib);
     m_hSpeechLib = nullptr;

@@ -22,6 +22,14 @@ public:
     // Registry entries, library, entry points, initialisation, the American English engine and
     // the stored settings; FALSE at the first step that fails. Sets m_bSpeechAvailable.
     BOOL InitSpeechEngine();
+    // The same start without holding up this thread: a worker asks for the sound devices (the
+    // first question loads the system's audio driver, most of the start's cost), then the engine
+    // is initialised on this thread once the worker has answered. The speech commands stay
+    // unavailable until then.
+    void StartSpeechEngineSoon();
+    // A start begun by StartSpeechEngineSoon that has not ended yet is completed now, waiting for
+    // the worker's answer. m_bSpeechAvailable afterwards.
+    BOOL FinishSpeechEngineStart();
     // The engine's settings, then the stored ones over them, given to the engine.
     void LoadSpeechSettings();
     // The values kept and stored (the engine already has them from the dialog's test).
@@ -39,6 +47,8 @@ public:
     void SetSpeechMode(int volume, int speaker, int rate, int pitch, int pause) const;
     void SetDoneCallback(TtsDoneCallback fn) const;
 
+    HANDLE m_hSoundProbe = nullptr;  // the worker of a start in progress
+    UINT_PTR m_nSoundProbeTimer = 0;  // looks for the worker's answer
     HMODULE m_hSpeechLib = nullptr;
     DWORD m_hSpeechChannel = 0;  // the engine handle TtsInitialize gives
     BOOL m_bSpeechAvailable = FALSE;

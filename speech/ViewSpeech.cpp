@@ -26,7 +26,8 @@ static std::vector<char> TextToSpeak(CVerbixView& view) {
 
 void CVerbixView::OnSpeak() {
     CSpeechBinding& speech = SpeechBinding();
-    if (!speech.m_bSpeechAvailable) return;
+    // Asked for while the engine is still starting: it waits for the start to end.
+    if (!speech.FinishSpeechEngineStart()) return;
     m_bPaused = FALSE;
     if (speech.IsSpeaking()) {
         speech.Stop();

@@ -14,6 +14,11 @@ namespace e2e {
 constexpr char kFrameClass[] = "VerbixNewClass";
 constexpr char kProfileKey[] = "Software\\Marrowby\\Verbix";
 
+// Waits until the process has loaded the speech manager; true when it did.
+inline bool WaitForSpeechManager(DWORD pid) {
+    return WaitUntil([&] { return HasModule(ProcessModules(pid), "TTSMGR32.DLL"); }, kAppearMs);
+}
+
 class EditorScenario : public Scenario {
 protected:
     void SetUp() override {
@@ -133,6 +138,15 @@ protected:
         if (sync_.Attach(frame_) && sync_.Barrier(frame_)) return;
         DWORD_PTR result = 0;
         SendMessageTimeoutA(frame_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    }
+
+    // Waits until the editor that started without a speak switch has started its speech engine
+    // (it loads the manager after its first idle pass and initialises it in the same message),
+    // then for that message to be done; true when the manager was loaded.
+    bool WaitForSpeechEngine() {
+        if (!WaitForSpeechManager(editor_->Id())) return false;
+        Sync();
+        return true;
     }
 
     // Waits until the frame's timer ticked the given number of times inside the editor: time

@@ -73,6 +73,8 @@ protected:
         ASSERT_TRUE(WriteFileBytes(path, "abc"));
         ASSERT_TRUE(WriteFileBytes(other, "other"));
         OpenInEditor(path);
+        // The speech settings are offered once the engine has started, after the first idle pass.
+        if (c.speech) ASSERT_TRUE(WaitForSpeechEngine());
         Type("x");
 
         HWND modal = nullptr;

@@ -59,11 +59,13 @@ protected:
         return std::string(item->Grayed() ? "g" : "-") + (item->Checked() ? "c" : "-");
     }
 
-    // Starts the editor on a file holding `text`.
+    // Starts the editor on a file holding `text`; without a switch, also waits for the speech
+    // engine, which starts after the first idle pass.
     void OpenText(const std::string& text, const std::string& args = "") {
         std::string path = InDir("speak.txt");
         ASSERT_TRUE(WriteFileBytes(path, text));
         ASSERT_TRUE(StartEditor(args + (args.empty() ? "" : " ") + "\"" + path + "\""));
+        if (args.empty()) ASSERT_TRUE(WaitForSpeechEngine());
         Sync();
     }
 
@@ -306,7 +308,8 @@ protected:
         env_.emplace_back(new ScopedEnv("FAKETTS_LOG", InDir("calls.log")));
         ASSERT_TRUE(WriteFileBytes(InDir("speak.txt"), "Some text."));
     }
-    // Starts the copy on speak.txt; its frame, or null when none appeared while it ran.
+    // Starts the copy on speak.txt; its frame, or null when none appeared while it ran. Without a
+    // switch, also waits for the speech engine's start (after the first idle pass).
     HWND Run(const std::string& args = "") {
         process_ = &Start("\"" + exe_ + "\" " + args + " \"" + InDir("speak.txt") + "\"");
         HWND frame = nullptr;
@@ -316,6 +319,7 @@ protected:
         }, kAppearMs);
         if (!frame) return nullptr;
         frame_ = frame;
+        if (args.empty()) EXPECT_TRUE(WaitForSpeechManager(process_->Id()));
         SyncWith(frame);
         return frame;
     }
@@ -415,6 +419,27 @@ TEST_F(SpeechStandIn, TheExactCalls) {
     ASSERT_GE(calls.size(), 6u);
     EXPECT_EQ(calls[4], "TtsSetCallback 1234 4");
     EXPECT_EQ(calls[5], "TtsSpeakText 1234 1 \"Some text.\" 10 1 out");
+}
+
+// Without a speak switch the engine is initialised after the frame is shown and painted, on the
+// frame's thread; a speak switch initialises it before there is a frame.
+TEST_F(SpeechStandIn, EngineStartsAfterTheFirstPaint) {
+    Install();
+    env_.emplace_back(new ScopedEnv("FAKETTS_FRAME", "1"));
+    ASSERT_NE(Run(), nullptr);
+    std::vector<std::string> calls = NewCalls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "frame shown and painted");
+    EXPECT_EQ(calls[1], "TtsInitialize 0");
+    EXPECT_EQ(State("&File", kSpeak), "--");
+    PostMessageA(frame_, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(process_->WaitForExit(kExitMs));
+    NewCalls();
+    ASSERT_NE(Run("/s"), nullptr);
+    calls = NewCalls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "frame none");
+    EXPECT_EQ(calls[1], "TtsInitialize 0");
 }
 
 // MDI: the pause belongs to the view where Pause was chosen.

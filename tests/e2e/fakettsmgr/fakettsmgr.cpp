@@ -1,7 +1,9 @@
 // A recording stand-in for TTSMGR32.DLL: every call is appended as one line to the file that
 // FAKETTS_LOG names. FAKETTS_ENGINES sets the engine list ("name:id,name:id"),
 // FAKETTS_COUNT overrides its count, FAKETTS_FAIL_INIT and FAKETTS_FAIL_SELECT make those calls
-// fail. The channel reads as speaking (status 0) from TtsSpeakText until TtsStopSpeech.
+// fail. With FAKETTS_FRAME set, TtsInitialize first records the state of the calling thread's
+// editor frame ("frame none", "frame hidden", "frame shown, not painted", "frame shown and
+// painted"). The channel reads as speaking (status 0) from TtsSpeakText until TtsStopSpeech.
 #include <windows.h>
 
 #include <cstdarg>
@@ -36,11 +38,37 @@ void Record(const char* format, ...) {
     fclose(f);
 }
 
+// A visible window or a visible window in it still waits to be painted.
+bool WaitsForPaint(HWND w) {
+    if (IsWindowVisible(w) && GetUpdateRect(w, nullptr, FALSE)) return true;
+    for (HWND c = GetWindow(w, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (WaitsForPaint(c)) return true;
+    return false;
+}
+
+BOOL CALLBACK FindFrame(HWND w, LPARAM found) {
+    char name[64];
+    if (GetClassNameA(w, name, sizeof name) && strcmp(name, "VerbixNewClass") == 0) {
+        *reinterpret_cast<HWND*>(found) = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+std::string FrameState() {
+    HWND frame = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindFrame, reinterpret_cast<LPARAM>(&frame));
+    if (!frame) return "none";
+    if (!IsWindowVisible(frame)) return "hidden";
+    return WaitsForPaint(frame) ? "shown, not painted" : "shown and painted";
+}
+
 }  // namespace
 
 extern "C" {
 
 DWORD WINAPI TtsInitialize(DWORD* handle, DWORD reserved, BYTE* list) {
+    if (!Env("FAKETTS_FRAME").empty()) Record("frame %s", FrameState().c_str());
     Record("TtsInitialize %lu", reserved);
     if (!Env("FAKETTS_FAIL_INIT").empty()) return 1;
     memset(list, 0, ttsmgr::kEngineListBytes);
