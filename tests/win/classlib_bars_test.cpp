@@ -474,6 +474,8 @@ TEST_F(Bars, TooltipFlyByAndColours) {
     bar.GetItemRect(bar.CommandToIndex(ID_FILE_NEW), &rc);
     bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
     EXPECT_EQ(CString("Creates a new document"), f->m_wndStatusBar.GetPaneText(0));
+    // The tip shows also while the bar's window is inactive (a floating bar).
+    EXPECT_TRUE(::GetWindowLongA((HWND)bar.SendMessage(TB_GETTOOLTIPS), GWL_STYLE) & TTS_ALWAYSTIP);
     bar.SendMessage(WM_MOUSELEAVE);
     EXPECT_EQ(CString("Ready"), f->m_wndStatusBar.GetPaneText(0));
 

@@ -77,10 +77,6 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect, UINT nID) {
     DWORD ctrl = (dwCtrlStyle & 0xFFFF) | TBSTYLE_TOOLTIPS | CCS_NODIVIDER | CCS_NOPARENTALIGN | CCS_NORESIZE;
     if (!CreateBar(TOOLBARCLASSNAMEA, dwStyle, ctrl, pParentWnd, nID)) return FALSE;
-    // A floating bar lies in a window of its own that is not the active one (the full-screen
-    // button): its tips show all the same.
-    if (HWND tips = (HWND)SendMessage(TB_GETTOOLTIPS))
-        ::SetWindowLongA(tips, GWL_STYLE, ::GetWindowLongA(tips, GWL_STYLE) | TTS_ALWAYSTIP);
     SendMessage(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
     SetSizes(m_sizeButton, m_sizeImage);
     return TRUE;
@@ -376,7 +372,17 @@ void CToolBar::OnDestroy() {
     CControlBar::OnDestroy();
 }
 
+// A floating bar lies in a window of its own that is not the active one (the full-screen
+// button): its tips show all the same.
+void CToolBar::ShowTipsAlways() {
+    if (m_bTipsAlways) return;
+    m_bTipsAlways = TRUE;
+    if (HWND tips = (HWND)SendMessage(TB_GETTOOLTIPS))
+        ::SetWindowLongA(tips, GWL_STYLE, ::GetWindowLongA(tips, GWL_STYLE) | TTS_ALWAYSTIP);
+}
+
 void CToolBar::OnMouseMove(UINT, CPoint point) {
+    ShowTipsAlways();
     Default();
     if (!(m_dwStyle & CBRS_FLYBY)) return;
     int idx = (int)SendMessage(TB_HITTEST, 0, (LPARAM)&point);

@@ -69,6 +69,12 @@ protected:
     int m_nLayoutHorz = -1;             // orientation the buttons are wrapped for (-1: none yet)
     UINT m_nFlyByID = 0;                // command whose prompt the status line shows
     BOOL m_bTrackingLeave = FALSE;
+    BOOL m_bTipsAlways = FALSE;         // the control's tooltip has been told to show always
+    // The control's tooltip shows also while the bar's window is not the active one (a floating
+    // bar). Done before the first mouse move over the bar, which is when a tip may first show:
+    // some versions of the control make their tooltip only when it is first asked for, and
+    // making it costs a window.
+    void ShowTipsAlways();
     // Wraps the buttons into one row (bHorz) or one column.
     void WrapButtons(BOOL bHorz);
     // Size of the buttons' area in the current wrapping.
