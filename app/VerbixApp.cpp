@@ -294,7 +294,9 @@ BOOL CVerbixApp::InitInstance() {
     }
 
     // 18. Placement: the stored one when asked for; otherwise in MDI the frame is shown here
-    // (SDI showed it with its first document).
+    // (SDI showed it with its first document). The MDI frame's bars take their state first,
+    // as the SDI frame's did before it was shown.
+    if (m_bUseMDI) static_cast<CFrameWnd*>(m_pMainWnd)->UpdateBeforeFirstShow();
     CWindowPosition position;
     if ((!m_bRememberPosition || !position.Restore(settings::section::FramePosition, m_pMainWnd)) &&
         m_bUseMDI) {

@@ -459,6 +459,20 @@ TEST_F(Bars, IdleUpdates) {
     EXPECT_FALSE(bar.GetButtonStyle(bar.CommandToIndex(ID_FILE_NEW)) & TBBS_DISABLED);
 }
 
+// A frame that is still hidden takes the idle update before it is first shown, so that its first
+// paint shows its bars and panes as they are; a visible frame is left to the idle pass.
+TEST_F(Bars, UpdateBeforeFirstShow) {
+    CToolBar& bar = f->m_wndToolBar;
+    CStatusBar& sb = f->m_wndStatusBar;
+    const int save = bar.CommandToIndex(ID_FILE_SAVE);
+    f->UpdateBeforeFirstShow();
+    EXPECT_FALSE(bar.GetButtonStyle(save) & TBBS_DISABLED) << "shown: no update here";
+    f->ShowWindow(SW_HIDE);
+    f->UpdateBeforeFirstShow();
+    EXPECT_TRUE(bar.GetButtonStyle(save) & TBBS_DISABLED);
+    EXPECT_EQ(CString("Char: 5"), ShownPane(sb, sb.CommandToIndex(ID_INDICATOR_CHAR)));
+}
+
 // The tooltip is the text after "\n"; the prompt before it shows while the mouse is over
 // the button and "Ready" once it leaves; new system colours reach the bars of a frame.
 TEST_F(Bars, TooltipFlyByAndColours) {

@@ -162,6 +162,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
         if (app && app->m_pMainWnd == this) {
             nCmdShow = app->m_nCmdShow;
             app->m_nCmdShow = -1;
+            UpdateBeforeFirstShow();
         }
         ActivateFrame(nCmdShow);
         if (pView) pView->OnActivateView(TRUE, pView, pView);
@@ -170,6 +171,13 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
     OnUpdateFrameTitle(TRUE);
     if (CFrameWnd* top = GetTopLevelFrame())
         if (top != this) top->OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::UpdateBeforeFirstShow() {
+    if (IsWindowVisible()) return;
+    HWND h = m_hWnd;
+    SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    if (::IsWindow(h)) SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
 }
 
 void CFrameWnd::ActivateFrame(int nCmdShow) {

@@ -38,6 +38,10 @@ public:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     // Sends the views WM_INITIALUPDATE, shows the frame and activates the view.
     virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+    // The idle update of the frame and everything in it, sent while the frame is still hidden:
+    // its first paint then shows the bars and panes as the first idle pass leaves them, and
+    // that pass finds nothing to draw again.
+    void UpdateBeforeFirstShow();
     // Shows the frame; -1 means the default show state.
     virtual void ActivateFrame(int nCmdShow = -1);
 
