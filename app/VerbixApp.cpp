@@ -155,10 +155,12 @@ BOOL CVerbixApp::InitInstance() {
     LoadStdProfileSettings(m_nMRUSize);
 
     // 8. Engines. Before the window, the speech engine is needed only to speak from the
-    // command line; otherwise it starts after the window is shown, painted and updated (the
-    // first idle pass), without holding up this thread: loading the manager and its look for a
-    // sound device do not delay the first paint. Until the engine has answered, the speech
-    // commands are unavailable; nothing else reads what it sets up.
+    // command line. Otherwise only the look for a sound device begins, on a worker beside this
+    // thread's start, once no running instance took the command line over (step 11); the
+    // engine is initialised after the window is shown, painted and updated (the first idle
+    // pass), once the worker has answered. The look for a sound device and loading the manager
+    // do not delay the first paint; until the engine has answered, the speech commands are
+    // unavailable, and nothing else reads what it sets up.
     CVerbixCommandLineInfo speakProbe;
     ParseCommandLine(speakProbe);
     const BOOL speechNow = speakProbe.m_bSpeak;
@@ -199,6 +201,7 @@ BOOL CVerbixApp::InitInstance() {
         cmdInfo.m_strFileName = longName;
     if (cmdInfo.m_bSpeak && !m_bSpeechAvailable) return FALSE;
     if (!ActivatePreviousInstance(cmdInfo)) return FALSE;
+    if (!speechNow) m_speech.BeginSoundProbe();
     // Temporary files of instances that were killed or crashed; those of running ones stay.
     verbix::SweepTempFiles(verbix::SystemTempFolder());
 
@@ -315,7 +318,7 @@ BOOL CVerbixApp::InitInstance() {
     // 19. Dropped files.
     m_pMainWnd->DragAcceptFiles(TRUE);
 
-    // The speech engine of step 8 starts after the first idle pass.
+    // The speech engine of step 8 is initialised after the first idle pass.
     m_bSpeechStartPending = !speechNow;
 
     // 20. Association check.
