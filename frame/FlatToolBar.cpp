@@ -39,6 +39,8 @@ void CFlatToolBar::SetFlat(BOOL bFlat) {
         m_bFlat = FALSE;
         ModifyStyle(TBSTYLE_FLAT, 0);
     }
+    // A bar not on the screen yet (the frame is still being made) is drawn when it is shown.
+    if (!IsWindowVisible()) return;
     PaintNonClient();
     Invalidate(TRUE);
 }
