@@ -288,7 +288,7 @@ int main(int argc, char** argv) {
     GetWindowsDirectoryA(windows, MAX_PATH);
     std::string notepad = "\"" + JoinPath(windows, "notepad.exe") + "\"";
     // The same file opened by the least program that can (from the process start too).
-    std::string rawProgram = "\"" + ProgramPath("raw_open.exe") + "\"";
+    std::string rawProgram = "\"" + JoinPath(TestProgramDir(), "raw_open.exe") + "\"";
     const int runs = 5;
     for (size_t mb : sizes) {
         std::string text = MakeText(mb << 20);

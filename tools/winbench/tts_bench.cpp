@@ -19,6 +19,15 @@
 
 namespace {
 
+// The speech manager as shipped: TTSMGR32.DLL in the bin folder beside this program's folder.
+HMODULE LoadShippedSpeechManager() {
+    char path[MAX_PATH];
+    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir(path, n);
+    for (int up = 0; up < 2; ++up) dir.erase(std::min(dir.find_last_of('\\'), dir.size()));
+    return LoadLibraryA((dir + "\\bin\\TTSMGR32.DLL").c_str());
+}
+
 struct Tts {
     HMODULE lib = nullptr;
     decltype(&TtsInitialize) Initialize;
@@ -32,7 +41,7 @@ struct Tts {
     BYTE list[ttsmgr::kEngineListBytes];
 
     bool Start() {
-        lib = LoadLibraryA("TTSMGR32.DLL");
+        lib = LoadShippedSpeechManager();
         if (!lib) return false;
         Initialize = reinterpret_cast<decltype(Initialize)>(GetProcAddress(lib, "TtsInitialize"));
         SelectEngine = reinterpret_cast<decltype(SelectEngine)>(GetProcAddress(lib, "TtsSelectEngine"));

@@ -22,10 +22,14 @@ void PumpFor(DWORD ms);
 
 // ---------------------------------------------------------------- locations
 
-// The folder of the running test program (<build>/win/bin), without a trailing backslash.
+// The folder of the running test program (<build>/win/tests, a benchmark's <build>/win/bench),
+// without a trailing backslash.
 std::string TestProgramDir();
-// The full path of a program built beside the test program, e.g. ProgramPath("Notepad.exe").
+// The full path of a shipped file in <build>/win/bin, e.g. ProgramPath("Notepad.exe").
 std::string ProgramPath(const std::string& fileName);
+// The full path of a test helper in <build>/win/tests (probe.exe, the hook libraries, the
+// stand-in engines' folders), e.g. HelperPath("e2e_synchook.dll").
+std::string HelperPath(const std::string& fileName);
 // a and b joined with one backslash.
 std::string JoinPath(const std::string& a, const std::string& b);
 // The file name part of a path (after the last backslash or slash).

@@ -12,7 +12,13 @@ std::string TestProgramDir() {
     return DirName(std::string(buf, n));
 }
 
-std::string ProgramPath(const std::string& fileName) { return JoinPath(TestProgramDir(), fileName); }
+// The build tree's folders beside the one of the running program: bin (the shipped files) and
+// tests (the test programs and their helpers); a benchmark runs from a third, bench.
+static std::string BuildFolder(const char* name) { return JoinPath(DirName(TestProgramDir()), name); }
+
+std::string ProgramPath(const std::string& fileName) { return JoinPath(BuildFolder("bin"), fileName); }
+
+std::string HelperPath(const std::string& fileName) { return JoinPath(BuildFolder("tests"), fileName); }
 
 std::string JoinPath(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
