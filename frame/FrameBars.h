@@ -32,6 +32,17 @@ struct FrameBars {
         if (!f.m_wndStatusBar.Create(&f, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, ID_VIEW_STATUS_BAR) ||
             !f.m_wndStatusBar.SetIndicators(indicators, (int)(sizeof indicators / sizeof indicators[0])))
             return FALSE;
+        // The panes' strings only size them. Until the first idle pass, which a modal box at
+        // start-up holds off, the panes the frame fills show nothing, and the lock-key panes,
+        // whose update only shows or hides their string, start hidden.
+        CStatusBar& status = f.m_wndStatusBar;
+        for (int i = 1; i < status.GetCount(); ++i) {
+            const UINT id = status.GetItemID(i);
+            if (id == ID_INDICATOR_CAPS || id == ID_INDICATOR_NUM || id == ID_INDICATOR_SCRL)
+                status.SetPaneStyle(i, status.GetPaneStyle(i) | SBPS_DISABLED);
+            else
+                status.SetPaneText(i, "");
+        }
         DockBarRightOf(f, &f.m_wndFormatBar, &f.m_wndToolBar);
         DockBarRightOf(f, &f.m_wndMiscBar, &f.m_wndFormatBar);
         if (ProfileInt(verbix::settings::General::LoadToolbarPositions)) f.LoadBarState(kToolbarPositions);
