@@ -12,18 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "e2e_driver.h"
 #include "platform/ttsmgr/ttsmgr.h"
 
 namespace {
-
-// The speech manager as shipped: TTSMGR32.DLL in the bin folder beside this program's folder.
-HMODULE LoadShippedSpeechManager() {
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path, n);
-    for (int up = 0; up < 2; ++up) dir.erase(std::min(dir.find_last_of('\\'), dir.size()));
-    return LoadLibraryA((dir + "\\bin\\TTSMGR32.DLL").c_str());
-}
 
 struct Tts {
     HMODULE lib = nullptr;
@@ -47,7 +39,7 @@ struct Tts {
         ASSERT_NE(f, nullptr) << name;
     }
     void Load() {
-        lib = LoadShippedSpeechManager();
+        lib = LoadLibraryA(e2e::ProgramPath("TTSMGR32.DLL").c_str());
         ASSERT_NE(lib, nullptr);
         Bind(Initialize, "TtsInitialize");
         Bind(SelectEngine, "TtsSelectEngine");
