@@ -158,6 +158,7 @@ TEST_F(Frames, PanesUnderAModalBoxAtStart) {
         ASSERT_EQ(StatusPaneCount(status), 9);
         std::vector<std::string> under;
         for (int pane = 1; pane < 9; ++pane) under.push_back(StatusPaneText(status, pane));
+        MaybeSaveScreenPicture(mdi ? "about-at-start-mdi" : "about-at-start-sdi");
         PressButton(about, IDOK);
         ASSERT_TRUE(WaitForWindowGone(about, kAppearMs));
         Sync();
