@@ -67,8 +67,6 @@ bool IsRunning(const ProcessIdentity& writer) {
     return alive;
 }
 
-typedef BOOL(WINAPI* PFN_SHGETSPECIALFOLDERPATHA)(HWND, LPSTR, int, BOOL);
-
 // The user's application data folder: CSIDL_APPDATA where the shell has
 // SHGetSpecialFolderPath (shell 4.71 and later). Windows 95 without it: the Windows folder's
 // "Profiles\<user>\Application Data" when user profiles are on (that folder exists), else the
@@ -76,7 +74,8 @@ typedef BOOL(WINAPI* PFN_SHGETSPECIALFOLDERPATHA)(HWND, LPSTR, int, BOOL);
 std::string ProfileDataFolder() {
     char path[MAX_PATH] = "";
     if (HMODULE shell = ::GetModuleHandleA("shell32.dll")) {
-        auto get = reinterpret_cast<PFN_SHGETSPECIALFOLDERPATHA>(reinterpret_cast<void*>(
+        // Looked up at run time: the shell of Windows 95 does not export it.
+        auto get = reinterpret_cast<decltype(&::SHGetSpecialFolderPathA)>(reinterpret_cast<void*>(
             ::GetProcAddress(shell, "SHGetSpecialFolderPathA")));
         if (get && get(nullptr, path, CSIDL_APPDATA, TRUE) && path[0]) return path;
     }

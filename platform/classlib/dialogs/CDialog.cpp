@@ -182,7 +182,7 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
 // The dialog's own map, then the application (commands only).
 BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-    if (((UINT)nCode != CN_COMMAND && (UINT)nCode != CN_UPDATE_COMMAND_UI) || nID == 0 || nID >= 0xF000) return FALSE;
+    if (((UINT)nCode != CN_COMMAND && (UINT)nCode != CN_UPDATE_COMMAND_UI) || nID == 0 || nID >= AFX_FIRST_SYSCOMMAND) return FALSE;
     CWinThread* app = AfxGetThread();
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
