@@ -343,7 +343,7 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
 }
 
 // A failure to write the temporary file is the save's own failure, reported once as such
-// (1039), not also as the framework's message about a file the user never named.
+// (IDS_SAVE_FAILED), not also as the framework's message about a file the user never named.
 void CVerbixDoc::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) {
     if (m_bWritingTemp) return;
     CRichEditDoc::ReportSaveLoadException(lpszPathName, e, bSaving, nIDPDefault);

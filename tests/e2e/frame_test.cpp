@@ -548,7 +548,7 @@ TEST_F(Frames, NewInstanceCascadesFromTheFirstFrame) {
     HWND second = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
         for (HWND top : TopLevelWindows(0))
-            if (top != Frame() && WindowClass(top) == "VerbixNewClass" && IsWindowVisible(top)) second = top;
+            if (top != Frame() && WindowClass(top) == kFrameClass && IsWindowVisible(top)) second = top;
         return second != nullptr;
     }, 20000));
     const DWORD secondProcess = WindowProcessId(second);

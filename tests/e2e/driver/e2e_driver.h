@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "../../../app/Settings.h"
+
 namespace e2e {
 
 // ---------------------------------------------------------------- waiting
@@ -57,7 +59,7 @@ bool DeleteTree(const std::string& path);
 bool WaitForPath(const std::string& path, DWORD timeoutMs);
 // The names of the files in a folder that match a wildcard pattern, sorted.
 std::vector<std::string> FilesMatching(const std::string& folder, const std::string& pattern);
-// The editor's temporary files ("vbx*.tmp") in a folder, sorted.
+// The editor's temporary files ("vbx*.tmp", the prefix as the editor defines it) in a folder, sorted.
 std::vector<std::string> EditorTempFiles(const std::string& folder);
 // The system's temporary folder, without a trailing backslash.
 std::string SystemTempFolder();
@@ -300,7 +302,7 @@ bool WheelAt(int x, int y, int delta, bool ctrl);
 // ---------------------------------------------------------------- registry
 
 // The company key, under HKEY_CURRENT_USER (the profile) and HKEY_LOCAL_MACHINE (machine-wide).
-constexpr char kMarrowbyKey[] = "Software\\Marrowby";
+inline const std::string kMarrowbyKey = std::string("Software\\") + verbix::settings::kCompany;
 
 // Creates a key and its parents; true when it exists afterwards.
 bool RegCreatePath(HKEY root, const std::string& key);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "e2e_driver.h"
+#include "../../../doc/SavePathLogic.h"
 
 namespace e2e {
 
@@ -124,7 +125,7 @@ std::vector<std::string> FilesMatching(const std::string& folder, const std::str
 }
 
 std::vector<std::string> EditorTempFiles(const std::string& folder) {
-    return FilesMatching(folder, "vbx*.tmp");
+    return FilesMatching(folder, std::string(verbix::kTempFilePrefix) + "*.tmp");
 }
 
 std::string SystemTempFolder() {
