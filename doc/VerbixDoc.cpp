@@ -199,7 +199,7 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
     return ok;
 }
 
-// Load steps 2 to 7; the caller sets and clears m_bLoading around them. A text larger than
+// Reads the file, converts it and streams it into the view; the caller sets and clears m_bLoading around them. A text larger than
 // the editing control can hold is refused before anything is streamed in (the control would
 // crawl and then fail inside itself), and a stream that stopped short is never taken for the
 // file: a later Save would write the shortened text over it.

@@ -132,7 +132,7 @@ int CVerbixFrameT<TBase>::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return 0;
 }
 
-// Steps 3 to 13 of the frame's creation: the bars and their saved layout, the timer and the
+// The frame's creation after its title: the bars and their saved layout, the timer and the
 // bitmap menus.
 template <class TBase>
 BOOL CVerbixFrameT<TBase>::CreateFrame() {
@@ -142,7 +142,7 @@ BOOL CVerbixFrameT<TBase>::CreateFrame() {
     return TRUE;
 }
 
-// Steps 3 to 11 of the frame's creation: the bars in one top row and the status bar.
+// The bars of the frame's creation: the toolbars in one top row and the status bar.
 template <class TBase>
 BOOL CVerbixFrameT<TBase>::CreateBars() {
     static const UINT indicators[] = {
