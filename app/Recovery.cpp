@@ -17,6 +17,7 @@
 #include "app/VerbixApp.h"
 #include "doc/VerbixDoc.h"
 #include "resource.h"
+#include "platform/win/Scoped.h"
 #include "platform/win/SystemPaths.h"
 
 namespace verbix {
@@ -55,19 +56,16 @@ ProcessIdentity ThisProcess() {
 // system tells creation times, belong to a process created at the recorded time. A process
 // that cannot be asked (no access) is taken to run: its copies are never touched.
 bool IsRunning(const ProcessIdentity& writer) {
-    HANDLE h = ::OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, writer.id);
-    if (!h) return ::GetLastError() == ERROR_ACCESS_DENIED;
+    ScopedHandle h(::OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, writer.id));
+    if (!h.Valid()) return ::GetLastError() == ERROR_ACCESS_DENIED;
     DWORD code = 0;
     bool alive = ::GetExitCodeProcess(h, &code) && code == STILL_ACTIVE;
     if (alive) {
         const std::uint64_t created = CreationTimeOf(h);
         if (created != 0 || writer.created != 0) alive = created == writer.created;
     }
-    ::CloseHandle(h);
     return alive;
 }
-
-typedef BOOL(WINAPI* PFN_SHGETSPECIALFOLDERPATHA)(HWND, LPSTR, int, BOOL);
 
 // The user's application data folder: CSIDL_APPDATA where the shell has
 // SHGetSpecialFolderPath (shell 4.71 and later). Windows 95 without it: the Windows folder's
@@ -76,7 +74,8 @@ typedef BOOL(WINAPI* PFN_SHGETSPECIALFOLDERPATHA)(HWND, LPSTR, int, BOOL);
 std::string ProfileDataFolder() {
     char path[MAX_PATH] = "";
     if (HMODULE shell = ::GetModuleHandleA("shell32.dll")) {
-        auto get = reinterpret_cast<PFN_SHGETSPECIALFOLDERPATHA>(reinterpret_cast<void*>(
+        // Looked up at run time: the shell of Windows 95 does not export it.
+        auto get = reinterpret_cast<decltype(&::SHGetSpecialFolderPathA)>(reinterpret_cast<void*>(
             ::GetProcAddress(shell, "SHGetSpecialFolderPathA")));
         if (get && get(nullptr, path, CSIDL_APPDATA, TRUE) && path[0]) return path;
     }
@@ -110,9 +109,9 @@ bool MakeFolders(const std::string& path) {
 // moved over the target in one rename. A failure at any step deletes the temporary file and
 // leaves the target as it was.
 bool WriteFileSafely(const std::string& target, const std::string& temp, const std::string& bytes) {
-    HANDLE h = ::CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
+    ScopedHandle h(::CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!h.Valid()) return false;
     bool ok = true;
     const char* p = bytes.data();
     std::size_t left = bytes.size();
@@ -123,7 +122,7 @@ bool WriteFileSafely(const std::string& target, const std::string& temp, const s
         left -= chunk;
     }
     ok = ::FlushFileBuffers(h) && ok;
-    ok = ::CloseHandle(h) && ok;
+    ok = h.Close() && ok;
     if (ok && !::MoveFileExA(temp.c_str(), target.c_str(),
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         // Windows 95 has no replacing move: the old copy goes first.
@@ -156,11 +155,11 @@ public:
     void Start(const std::string& folder, const ProcessIdentity& me) {
         m_folder = folder;
         m_me = me;
-        m_wake = ::CreateEventA(nullptr, FALSE, FALSE, nullptr);
+        m_wake.Reset(::CreateEventA(nullptr, FALSE, FALSE, nullptr));
         DWORD id;
-        m_thread = ::CreateThread(nullptr, 0, Main, this, 0, &id);
+        m_thread.Reset(::CreateThread(nullptr, 0, Main, this, 0, &id));
     }
-    bool Running() const { return m_thread != nullptr; }
+    bool Running() const { return m_thread.Valid(); }
 
     void Queue(unsigned serial, Record record) {
         ::EnterCriticalSection(&m_queueLock);
@@ -183,16 +182,15 @@ public:
 
     // Ends the thread after the write under way; waiting jobs are dropped.
     void Stop() {
-        if (!m_thread) return;
+        if (!m_thread.Valid()) return;
         ::EnterCriticalSection(&m_queueLock);
         m_jobs.clear();
         m_stop = true;
         ::LeaveCriticalSection(&m_queueLock);
         ::SetEvent(m_wake);
         ::WaitForSingleObject(m_thread, INFINITE);
-        ::CloseHandle(m_thread);
-        ::CloseHandle(m_wake);
-        m_thread = nullptr;
+        m_thread.Reset();
+        m_wake.Reset();
     }
 
     // Takes the failure the worker met since the last call (false: none).
@@ -248,8 +246,8 @@ private:
     CRITICAL_SECTION m_queueLock, m_write;
     std::deque<Job> m_jobs;
     bool m_stop = false;
-    HANDLE m_wake = nullptr;
-    HANDLE m_thread = nullptr;
+    ScopedHandle m_wake;
+    ScopedHandle m_thread;
     volatile LONG m_failed = 0;
 };
 
@@ -287,7 +285,8 @@ void EnsureStarted() {
     s.started = true;
     s.me = ThisProcess();
     const std::string base = ProfileDataFolder();
-    if (!base.empty()) s.folder = base + "\\" + std::string(settings::kCompany) + "\\Verbix\\Recovery";
+    if (!base.empty())
+        s.folder = base + "\\" + settings::kCompany + "\\" + settings::kApplication + "\\Recovery";
 }
 
 void EnsureWorker() {
@@ -414,9 +413,9 @@ const DWORD kLargestCopy = 64u << 20;
 
 // Reads and decodes a copy; a file that cannot be read whole is Unreadable.
 DecodeResult ReadCopy(const std::string& path, Record& record) {
-    HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return DecodeResult::Unreadable;
+    ScopedHandle h(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!h.Valid()) return DecodeResult::Unreadable;
     DecodeResult result = DecodeResult::Unreadable;
     DWORD high = 0, size = ::GetFileSize(h, &high);
     if (high == 0 && size != INVALID_FILE_SIZE && size <= kLargestCopy) {
@@ -429,7 +428,6 @@ DecodeResult ReadCopy(const std::string& path, Record& record) {
             result = DecodeResult::Unreadable;
         }
     }
-    ::CloseHandle(h);
     return result;
 }
 
@@ -441,8 +439,8 @@ std::vector<Found> FindDeadCopies(int* unreadable, bool cleanUp) {
     std::vector<Found> found;
     if (s.folder.empty()) return found;
     WIN32_FIND_DATAA data;
-    HANDLE find = ::FindFirstFileA((s.folder + "\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return found;
+    ScopedFind find((s.folder + "\\*").c_str(), &data);
+    if (!find.Valid()) return found;
     std::map<std::uint64_t, bool> running;
     do {
         if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
@@ -469,8 +467,7 @@ std::vector<Found> FindDeadCopies(int* unreadable, bool cleanUp) {
         }
         f.damaged = result == DecodeResult::Damaged;
         found.push_back(std::move(f));
-    } while (::FindNextFileA(find, &data));
-    ::FindClose(find);
+    } while (find.Next(&data));
     std::sort(found.begin(), found.end(),
               [](const Found& a, const Found& b) { return a.written < b.written; });
     return found;

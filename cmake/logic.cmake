@@ -1,6 +1,6 @@
 # The portable logic of the editor: every source named *Logic.cpp in the subsystem folders.
 # These files include no Windows header; both trees compile them.
-set(VERBIX_SUBSYSTEMS app doc view frame options shell speech spell web)
+set(VERBIX_SUBSYSTEMS app doc view frame controls options shell speech spell web)
 set(VERBIX_LOGIC_SOURCES)
 foreach(dir ${VERBIX_SUBSYSTEMS})
   file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*Logic.cpp)

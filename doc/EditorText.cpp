@@ -123,9 +123,9 @@ ULONGLONG ControlTextLength(HWND control, bool unicode) {
 }
 
 ULONGLONG AvailableAddressSpace() {
-    typedef BOOL(WINAPI * PFN_STATUSEX)(LPMEMORYSTATUSEX);
+    // Looked up at run time: Windows 95 and NT 4 do not have it.
     HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
-    auto statusEx = kernel ? reinterpret_cast<PFN_STATUSEX>(reinterpret_cast<void*>(
+    auto statusEx = kernel ? reinterpret_cast<decltype(&::GlobalMemoryStatusEx)>(reinterpret_cast<void*>(
                                  ::GetProcAddress(kernel, "GlobalMemoryStatusEx")))
                            : nullptr;
     MEMORYSTATUSEX ex = {};

@@ -57,21 +57,21 @@ BOOL CSafeFileWriter::Begin(LPCSTR target) {
         m_dwTargetAttributes = data.dwFileAttributes;
         m_ftTargetCreation = data.ftCreationTime;
         // Fails for a read-only file and for one that another program holds for writing.
-        HANDLE probe = ::CreateFileA(target, GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (probe == INVALID_HANDLE_VALUE) return FALSE;
-        ::CloseHandle(probe);
+        const bool writable = verbix::ScopedHandle(::CreateFileA(target, GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+                                  .Valid();
+        if (!writable) return FALSE;
     }
     const std::string folder = verbix::FolderOfPath(m_target);
     // What ended processes left in this folder goes first.
     verbix::SweepTempFiles(folder);
-    m_hTemp = verbix::CreateTempFile(folder, GENERIC_WRITE, 0, m_temp);
-    return m_hTemp != INVALID_HANDLE_VALUE;
+    m_hTemp.Reset(verbix::CreateTempFile(folder, GENERIC_WRITE, 0, m_temp));
+    return m_hTemp.Valid();
 }
 
 // Writes through to the system; a short write counts as a failure.
 BOOL CSafeFileWriter::Write(const void* data, DWORD count) {
-    if (m_hTemp == INVALID_HANDLE_VALUE || m_bWriteFailed) return FALSE;
+    if (!m_hTemp.Valid() || m_bWriteFailed) return FALSE;
     const char* p = static_cast<const char*>(data);
     while (count) {
         DWORD written = 0;
@@ -88,14 +88,13 @@ BOOL CSafeFileWriter::Write(const void* data, DWORD count) {
 // Completes the temporary file, gives it the old file's creation time and attributes, and
 // swaps it in; on any failure the temporary file goes, unless it holds the only whole copy.
 BOOL CSafeFileWriter::Commit() {
-    if (m_hTemp == INVALID_HANDLE_VALUE || m_bWriteFailed) {
+    if (!m_hTemp.Valid() || m_bWriteFailed) {
         Discard();
         return FALSE;
     }
     BOOL flushed = ::FlushFileBuffers(m_hTemp);
     if (flushed && m_bTargetExisted) ::SetFileTime(m_hTemp, &m_ftTargetCreation, nullptr, nullptr);
-    BOOL closed = ::CloseHandle(m_hTemp);
-    m_hTemp = INVALID_HANDLE_VALUE;
+    const BOOL closed = m_hTemp.Close();
     if (!flushed || !closed) {
         m_bWriteFailed = TRUE;
         Discard();
@@ -133,9 +132,9 @@ BOOL CSafeFileWriter::ReplaceTarget() {
     if (error != ERROR_CALL_NOT_IMPLEMENTED) return FALSE;
     // Old systems: the target is renamed aside, and renamed back when the move fails.
     std::string aside;
-    HANDLE h = verbix::CreateTempFile(verbix::FolderOfPath(m_target), GENERIC_WRITE, 0, aside);
-    if (h == INVALID_HANDLE_VALUE) return FALSE;
-    ::CloseHandle(h);
+    if (!verbix::ScopedHandle(verbix::CreateTempFile(verbix::FolderOfPath(m_target), GENERIC_WRITE, 0, aside))
+             .Valid())
+        return FALSE;
     ::DeleteFileA(aside.c_str());
     if (!::MoveFileA(m_target.c_str(), aside.c_str())) return FALSE;
     if (!::MoveFileA(m_temp.c_str(), m_target.c_str())) {
@@ -153,23 +152,21 @@ BOOL CSafeFileWriter::ReplaceTarget() {
 // it when this process dies midway. Once the target has been touched, a failure keeps it.
 BOOL CSafeFileWriter::WriteInPlace() {
     if (!::SetFileAttributesA(m_temp.c_str(), FILE_ATTRIBUTE_READONLY)) return FALSE;
-    HANDLE source = ::CreateFileA(m_temp.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (source == INVALID_HANDLE_VALUE) {
-        ::SetFileAttributesA(m_temp.c_str(), FILE_ATTRIBUTE_NORMAL);
-        return FALSE;
-    }
-    HANDLE dest = ::CreateFileA(m_target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (dest == INVALID_HANDLE_VALUE) {
-        ::CloseHandle(source);
+    verbix::ScopedHandle source(::CreateFileA(m_temp.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    verbix::ScopedHandle dest;
+    if (source.Valid())
+        dest.Reset(::CreateFileA(m_target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!dest.Valid()) {
+        source.Reset();
         ::SetFileAttributesA(m_temp.c_str(), FILE_ATTRIBUTE_NORMAL);
         return FALSE;
     }
     m_bKeepTemp = TRUE;
     BOOL ok = CopyContents(source, dest);
-    if (!::CloseHandle(dest)) ok = FALSE;
-    ::CloseHandle(source);
+    if (!dest.Close()) ok = FALSE;
+    source.Reset();
     if (!ok) {
         m_bWriteFailed = TRUE;
         return FALSE;
@@ -182,12 +179,11 @@ BOOL CSafeFileWriter::WriteInPlace() {
 
 // Gives the replacement the old file's creation time and attributes (with the archive bit).
 void CSafeFileWriter::RestoreTargetStatus() {
-    HANDLE h = ::CreateFileA(m_target.c_str(), FILE_WRITE_ATTRIBUTES,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h != INVALID_HANDLE_VALUE) {
-        ::SetFileTime(h, &m_ftTargetCreation, nullptr, nullptr);
-        ::CloseHandle(h);
+    {
+        verbix::ScopedHandle h(::CreateFileA(m_target.c_str(), FILE_WRITE_ATTRIBUTES,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (h.Valid()) ::SetFileTime(h, &m_ftTargetCreation, nullptr, nullptr);
     }
     ::SetFileAttributesA(m_target.c_str(),
                          (m_dwTargetAttributes & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE);
@@ -195,10 +191,7 @@ void CSafeFileWriter::RestoreTargetStatus() {
 
 // Closes and deletes the temporary file, if there is one.
 void CSafeFileWriter::Discard() {
-    if (m_hTemp != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(m_hTemp);
-        m_hTemp = INVALID_HANDLE_VALUE;
-    }
+    m_hTemp.Reset();
     if (!m_temp.empty()) {
         verbix::DeleteTempFile(m_temp.c_str());
         m_temp.clear();

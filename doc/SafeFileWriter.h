@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/win/Scoped.h"
+
 class CSafeFileWriter {
 public:
     CSafeFileWriter() = default;
@@ -38,7 +40,7 @@ private:
 
     std::string m_target;
     std::string m_temp;
-    HANDLE m_hTemp = INVALID_HANDLE_VALUE;
+    verbix::ScopedHandle m_hTemp;
     BOOL m_bTargetExisted = FALSE;
     DWORD m_dwTargetAttributes = 0;
     FILETIME m_ftTargetCreation{};

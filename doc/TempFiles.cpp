@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "doc/SavePathLogic.h"
+#include "platform/win/Scoped.h"
 
 namespace verbix {
 namespace {
@@ -14,9 +15,8 @@ namespace {
 // is left of them goes when the program ends.
 struct StaleFiles {
     std::vector<std::string> paths;
-    std::map<std::string, HANDLE> held;
+    std::map<std::string, ScopedHandle> held;
     ~StaleFiles() {
-        for (auto& h : held) ::CloseHandle(h.second);
         held.clear();
         DeleteAll();
     }
@@ -28,12 +28,7 @@ struct StaleFiles {
                                    }),
                     paths.end());
     }
-    void Release(const std::string& path) {
-        auto it = held.find(path);
-        if (it == held.end()) return;
-        ::CloseHandle(it->second);
-        held.erase(it);
-    }
+    void Release(const std::string& path) { held.erase(path); }
 };
 
 StaleFiles& Stale() {
@@ -75,7 +70,7 @@ HANDLE CreateTempFile(const std::string& folder, DWORD access, DWORD share, std:
 bool MakeHeldTempFile(const std::string& folder, std::string& path) {
     HANDLE h = CreateTempFile(folder, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, path);
     if (h == INVALID_HANDLE_VALUE) return false;
-    Stale().held[path] = h;
+    Stale().held[path].Reset(h);
     return true;
 }
 
@@ -97,16 +92,15 @@ void SweepTempFiles(const std::string& folder) {
     if (base.empty() || (base.back() != '\\' && base.back() != '/' && base.back() != ':')) base += '\\';
     if (base.size() + 12 >= MAX_PATH) return;
     WIN32_FIND_DATAA found;
-    HANDLE find = ::FindFirstFileA((base + "vbx*.tmp").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return;
+    ScopedFind find((base + kTempFilePrefix + "*.tmp").c_str(), &found);
+    if (!find.Valid()) return;
     do {
         // A read-only one is the whole copy of a text whose in-place save was cut short.
         if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) continue;
         if (!IsTempFileName(found.cFileName)) continue;
         // Fails with a sharing violation for a file that a running instance holds.
         ::DeleteFileA((base + found.cFileName).c_str());
-    } while (::FindNextFileA(find, &found));
-    ::FindClose(find);
+    } while (find.Next(&found));
 }
 
 std::string SystemTempFolder() {

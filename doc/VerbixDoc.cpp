@@ -199,7 +199,7 @@ BOOL CVerbixDoc::OnOpenDocument(LPCSTR lpszPathName) {
     return ok;
 }
 
-// Load steps 2 to 7; the caller sets and clears m_bLoading around them. A text larger than
+// Reads the file, converts it and streams it into the view; the caller sets and clears m_bLoading around them. A text larger than
 // the editing control can hold is refused before anything is streamed in (the control would
 // crawl and then fail inside itself), and a stream that stopped short is never taken for the
 // file: a later Save would write the shortened text over it.
@@ -343,7 +343,7 @@ BOOL CVerbixDoc::OnSaveDocument(LPCSTR lpszPathName) {
 }
 
 // A failure to write the temporary file is the save's own failure, reported once as such
-// (1039), not also as the framework's message about a file the user never named.
+// (IDS_SAVE_FAILED), not also as the framework's message about a file the user never named.
 void CVerbixDoc::ReportSaveLoadException(LPCSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) {
     if (m_bWritingTemp) return;
     CRichEditDoc::ReportSaveLoadException(lpszPathName, e, bSaving, nIDPDefault);

@@ -9,7 +9,7 @@
 void RunFrameTimerTick(CFrameWnd* pFrame, BOOL& bInTimer, BOOL bMDI);
 
 // Reloads the active document from its file, dropping the changes since the last save. On
-// failure (FALSE) the text and its modified mark stay and message 1031 says so.
+// failure (FALSE) the text and its modified mark stay and IDS_OPEN_FAILED says so.
 BOOL RevertActiveDocument(CFrameWnd* pFrame, BOOL bMDI);
 
 // Revert is available for a modified titled document that got no ".LOG" time stamp.

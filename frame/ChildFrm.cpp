@@ -1,7 +1,7 @@
 #include "frame/ChildFrm.h"
 
 #include "app/VerbixApp.h"
-#include "frame/MDIMainFrm.h"
+#include "frame/VerbixFrame.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 
@@ -22,13 +22,13 @@ void CChildFrame::ActivateFrame(int nCmdShow) {
 
 // The child enlarged in full-screen mode may grow beyond the MDI client to cover the screen.
 void CChildFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
-    auto* main = dynamic_cast<CMDIMainFrame*>(AfxGetMainWnd());
+    IVerbixFrame* main = VerbixMainFrame();
     if (main && main->GetFullScreenMaxInfo(this, lpMMI)) return;
     CMDIChildWnd::OnGetMinMaxInfo(lpMMI);
 }
 
 // Full-screen mode must not outlive the child it enlarged.
 void CChildFrame::OnDestroy() {
-    if (auto* main = dynamic_cast<CMDIMainFrame*>(AfxGetMainWnd())) main->OnFullScreenWindowDestroyed(this);
+    if (IVerbixFrame* main = VerbixMainFrame()) main->OnFullScreenWindowDestroyed(this);
     CMDIChildWnd::OnDestroy();
 }

@@ -1,4 +1,4 @@
-// Geometry and state rules of the flat toolbar and the mapped bitmap button.
+// Geometry and state rules of the flat toolbar.
 #include "frame/FlatToolBarLogic.h"
 
 namespace flatbar {
@@ -25,19 +25,6 @@ unsigned PressedStyle(unsigned saved, unsigned now) {
     if (now & kStyleChecked) return now | kStylePressed;
     if ((saved & kStyleChecked) || !(saved & kStylePressed)) return now & ~kStylePressed;
     return now | kStylePressed;
-}
-
-int ButtonImage(bool pressed, bool disabled, bool hot) {
-    if (pressed) return 2;
-    if (disabled) return 3;
-    return hot ? 1 : 0;
-}
-
-int ImageListDepth(int bitmapBitsPerPixel) {
-    if (bitmapBitsPerPixel <= 4) return 4;
-    if (bitmapBitsPerPixel <= 8) return 8;
-    if (bitmapBitsPerPixel <= 16) return 16;
-    return 24;
 }
 
 } // namespace flatbar

@@ -1,7 +1,5 @@
-// The geometry and state rules of the flat toolbar and the mapped bitmap button, free of
-// any window: the gripper and separator lines a flat bar paints, the rule that keeps check
-// buttons looking pressed, which of its four images a mapped button shows, and the colour
-// depth of its image list.
+// The geometry and state rules of the flat toolbar, free of any window: the gripper and
+// separator lines a flat bar paints and the rule that keeps check buttons looking pressed.
 #pragma once
 
 namespace flatbar {
@@ -37,11 +35,5 @@ bool SeparatorLine(const Rect& item, bool horizontal, int buttonWidth, Rect& lin
 // an enabled check button shows pressed while checked; otherwise the pressed state goes,
 // unless it was pressed without being checked before (the user holds it down).
 unsigned PressedStyle(unsigned saved, unsigned now);
-
-// The image a mapped bitmap button shows: 2 pressed, 3 disabled, 1 hot, 0 normal.
-int ButtonImage(bool pressed, bool disabled, bool hot);
-
-// The colour depth (4, 8, 16 or 24 bits) of the image list for a bitmap of that depth.
-int ImageListDepth(int bitmapBitsPerPixel);
 
 } // namespace flatbar

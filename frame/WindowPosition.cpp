@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Settings.h"
+#include "app/WindowClass.h"
 #include "frame/FrameLogic.h"
 
 namespace position = verbix::settings::FramePosition;
@@ -102,7 +103,7 @@ BOOL CALLBACK CollectOtherFrame(HWND window, LPARAM lParam) {
     auto* others = reinterpret_cast<OtherFrames*>(lParam);
     char name[32];
     if (window == others->self || !::IsWindowVisible(window) || ::IsIconic(window) ||
-        !::GetClassNameA(window, name, sizeof name) || lstrcmpiA(name, "VerbixNewClass") != 0)
+        !::GetClassNameA(window, name, sizeof name) || lstrcmpiA(name, verbix::kWindowClass) != 0)
         return TRUE;
     RECT r;
     if (::GetWindowRect(window, &r)) others->corners.push_back(POINT{r.left, r.top});

@@ -4,7 +4,7 @@
 // Over-long command lines are refused, never cut: when the program and the arguments together do
 // not fit the 4,096-byte command line, nothing is written past the buffer and that start counts as
 // failed. A cut argument could name another file or switch, which is worse than not starting.
-// So a verbix command line that does not fit leads to the question of string 1 (step 5), like any
+// So a verbix command line that does not fit leads to the question IDS_CALL_FAILED, like any
 // failed start of verbix, and a "notepaw.exe" command line that does not fit starts nothing.
 #include <windows.h>
 
@@ -14,7 +14,6 @@
 
 namespace {
 
-const char kGeneralKey[] = "Software\\Marrowby\\Verbix\\General";  // under HKEY_LOCAL_MACHINE
 // The full path of verbix, written by the editor when it substitutes the system editor.
 const char* const kExeLocation = verbix::settings::Machine::ExeLocation.name;
 const char kFallback[] = "notepaw.exe";  // the backed-up system editor, found beside the launcher
@@ -87,8 +86,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     PROCESS_INFORMATION process;
     ZeroMemory(&process, sizeof process);
     bool started = false;
+    // HKEY_LOCAL_MACHINE\Software\<company>\<application>\<section of the location>.
+    char generalKey[kTextSize];
+    wsprintfA(generalKey, "Software\\%s\\%s\\%s", verbix::settings::kCompany, verbix::settings::kApplication,
+              verbix::settings::Machine::ExeLocation.section);
     HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kGeneralKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, generalKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
         // Never substituted by this machine's verbix: the system editor, silently.
         started = StartFallback(args, &startup, &process);
     } else {

@@ -3,8 +3,7 @@
 #include "app/Profile.h"
 #include "app/Recovery.h"
 #include "app/VerbixApp.h"
-#include "frame/MDIMainFrm.h"
-#include "frame/MainFrm.h"
+#include "frame/VerbixFrame.h"
 #include "frame/WindowPosition.h"
 #include "options/OptionsLogic.h"
 #include "options/OptionsSheet.h"
@@ -15,24 +14,15 @@
 
 namespace {
 
-// The running main frame's bars and position, whichever kind of frame this run has.
-template <class Fn>
-void WithMainFrame(Fn fn) {
-    CWnd* main = AfxGetMainWnd();
-    if (auto* sdi = dynamic_cast<CMainFrame*>(main)) fn(*sdi);
-    else if (auto* mdi = dynamic_cast<CMDIMainFrame*>(main)) fn(*mdi);
-}
-
 // Whether the running main frame's Standard bar can draw flat.
 bool MainToolbarCanDrawFlat() {
-    bool flat = false;
-    WithMainFrame([&](auto& frame) { flat = frame.m_wndToolBar.IsFlatSupported() != FALSE; });
-    return flat;
+    IVerbixFrame* frame = VerbixMainFrame();
+    return frame && frame->CanDrawFlatToolbars() != FALSE;
 }
 
 // Flips the flat look of the main frame's three bars.
 void ToggleMainFrameFlatToolbars() {
-    WithMainFrame([](auto& frame) { frame.ToggleFlatToolbars(); });
+    if (IVerbixFrame* frame = VerbixMainFrame()) frame->ToggleFlatToolbars();
 }
 
 // Saves the main window's placement under "FramePosition".

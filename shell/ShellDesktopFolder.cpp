@@ -24,15 +24,14 @@ CShellDesktopFolder::~CShellDesktopFolder() {
 
 namespace {
 
-typedef HRESULT(WINAPI* PFN_SHBINDTOPARENT)(LPCITEMIDLIST, REFIID, void**, LPCITEMIDLIST*);
-
 // Runs the "properties" verb through the item's own context menu, as the shell does for an
 // item identifier list; FALSE when a step is not available or fails.
 BOOL InvokePropertiesVerb(LPCITEMIDLIST list, HWND owner) {
     HMODULE shell = ::GetModuleHandleA("shell32.dll");
-    PFN_SHBINDTOPARENT bind = shell ? reinterpret_cast<PFN_SHBINDTOPARENT>(reinterpret_cast<void*>(
-                                          ::GetProcAddress(shell, "SHBindToParent")))
-                                    : nullptr;
+    // Looked up at run time: shells before Windows 2000 do not export it.
+    auto bind = shell ? reinterpret_cast<decltype(&::SHBindToParent)>(reinterpret_cast<void*>(
+                            ::GetProcAddress(shell, "SHBindToParent")))
+                      : nullptr;
     if (!bind) return FALSE;
     IShellFolder* parent = nullptr;
     LPCITEMIDLIST child = nullptr;

@@ -21,24 +21,21 @@ public:
         return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
     }
     bool Read(const std::string& path, std::string* bytes) override {
-        HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return false;
+        verbix::ScopedHandle h(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!h.Valid()) return false;
         bytes->clear();
         char buffer[65536];
         DWORD got = 0;
         bool ok = true;
         while ((ok = ::ReadFile(h, buffer, sizeof buffer, &got, nullptr) != FALSE) && got > 0)
             bytes->append(buffer, got);
-        ::CloseHandle(h);
         return ok;
     }
     bool Writable(const std::string& path) override {
-        HANDLE h = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return false;
-        ::CloseHandle(h);
-        return true;
+        verbix::ScopedHandle h(::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return h.Valid();
     }
     bool CreateTemp(const std::string& folder, std::string* temp) override {
         char name[MAX_PATH];
@@ -47,9 +44,9 @@ public:
         return true;
     }
     bool Write(const std::string& path, const std::string& bytes) override {
-        HANDLE h = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return false;
+        verbix::ScopedHandle h(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!h.Valid()) return false;
         const char* p = bytes.data();
         size_t left = bytes.size();
         bool ok = true;
@@ -61,7 +58,7 @@ public:
             left -= written;
         }
         ok = ::FlushFileBuffers(h) && ok;
-        ok = ::CloseHandle(h) && ok;
+        ok = h.Close() && ok;
         return ok;
     }
     bool MoveReplacing(const std::string& from, const std::string& to, bool* unsupported) override {

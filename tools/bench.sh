@@ -16,19 +16,19 @@ trap wine_env_stop EXIT
 wine_env_start_xvfb
 wine_env_prefix
 echo "== editor under Wine"
-wine "$build/win/bin/open_bench.exe"
+wine "$build/win/bench/open_bench.exe"
 echo "== printing under Wine"
-wine "$build/win/bin/print_bench.exe"
+wine "$build/win/bench/print_bench.exe"
 echo "== idle pass under Wine"
-wine "$build/win/bin/idle_bench.exe"
+wine "$build/win/bench/idle_bench.exe"
 echo "== recovery copies under Wine"
-wine "$build/win/bin/recovery_bench.exe"
+wine "$build/win/bench/recovery_bench.exe"
 echo "== speech manager under Wine (first audio, 1 KB and 8 MiB)"
 tts=$(mktemp -d)
-wine "$build/win/bin/tts_bench.exe" timing "$(winepath -w "$tts")" 2>/dev/null
+wine "$build/win/bench/tts_bench.exe" timing "$(winepath -w "$tts")" 2>/dev/null
 rm -rf "$tts"
 echo "== emptying and reloading large documents under Wine"
-wine "$build/win/bin/empty_bench.exe"
+wine "$build/win/bench/empty_bench.exe"
 
 echo "== spelling"
 for p in hunspell wamerican; do
@@ -57,4 +57,4 @@ hunspell -d en_US -l < "$text" > /dev/null
 echo "hunspell tool: hunspell -l on $(wc -c < "$text") bytes: $(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }') s"
 rm -f "$text"
 echo "engine: SSCE5132.DLL $(stat -c %s "$build/win/bin/SSCE5132.DLL") bytes"
-wine "$build/win/bin/spell_bench.exe" "$(winepath -w "$tsv")" | grep -v '^rank'
+wine "$build/win/bench/spell_bench.exe" "$(winepath -w "$tsv")" | grep -v '^rank'

@@ -20,7 +20,7 @@ fi
 prints="$build/prints"
 add_printer() {
   mkdir -p "$prints"
-  if wine "$build/win/bin/pdf_printer.exe" "$(winepath -w "$prints")"; then
+  if wine "$build/win/bench/pdf_printer.exe" "$(winepath -w "$prints")"; then
     echo "printer: Verbix Test Printer, prints PDF files into $prints"
   else
     echo "printer: could not be set up; the editor runs without one" >&2

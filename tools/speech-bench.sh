@@ -25,7 +25,7 @@ trap 'rm -rf "$work"; wine_env_stop' EXIT
 bin=$build/win/bin
 echo "== TTSMGR32.DLL: $(stat -c %s "$bin/TTSMGR32.DLL") bytes"
 mkdir -p "$work/timing"
-wine "$bin/tts_bench.exe" timing "$(winepath -w "$work/timing")" 2>/dev/null
+wine "$build/win/bench/tts_bench.exe" timing "$(winepath -w "$work/timing")" 2>/dev/null
 
 M=/usr/share/pocketsphinx/model/en-us
 # Word error rate of the recognised lines in $1 (one file per sentence, in order).
@@ -61,7 +61,7 @@ recognise() {  # $1: folder of NN.wav in order; prints the WER
 for rate in 5 1 9; do
   d=$work/ours$rate
   mkdir -p "$d"
-  wine "$bin/tts_bench.exe" render "$(winepath -w "$d")" $rate "$(winepath -w "$sentences")" 2>/dev/null
+  wine "$build/win/bench/tts_bench.exe" render "$(winepath -w "$d")" $rate "$(winepath -w "$sentences")" 2>/dev/null
   for f in "$d"/[0-9][0-9][0-9][0-9].wav; do b=${f##*/}; mv "$f" "$d/in${b%.wav}.wav"; done
   echo "== WER, default voice (speaker 1), rate $rate: $(recognise "$d")"
 done

@@ -1,9 +1,9 @@
 // The editor's print preview view: the platform's preview with picture buttons on its bar.
 #pragma once
 #include "classlib.h"
-#include "frame/MappedBitmapButton.h"
+#include "controls/MappedBitmapButton.h"
 
-// The bar's picture buttons (to become CMappedBitmapButton).
+// The bar's picture buttons.
 using CPreviewButton = CMappedBitmapButton;
 
 class CMyPreviewView : public CPreviewView {

@@ -9,8 +9,7 @@
 #include "app/VerbixApp.h"
 #include "doc/VerbixDoc.h"
 #include "frame/DropFiles.h"
-#include "frame/MainFrm.h"
-#include "frame/MDIMainFrm.h"
+#include "frame/VerbixFrame.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CVerbixView, CRichEditView)
@@ -412,13 +411,7 @@ void CVerbixView::OnRButtonDown(UINT, CPoint point) {
 
 void CVerbixView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (nChar == VK_ESCAPE) {
-        CVerbixApp* app = VerbixApp();
-        CWnd* main = app->m_pMainWnd;
-        if (app->m_bUseMDI) {
-            if (auto frame = dynamic_cast<CMDIMainFrame*>(main)) frame->ExitFullScreen();
-        } else if (auto frame = dynamic_cast<CMainFrame*>(main)) {
-            frame->ExitFullScreen();
-        }
+        if (IVerbixFrame* frame = VerbixMainFrame()) frame->ExitFullScreen();
     }
     CRichEditView::OnChar(nChar, nRepCnt, nFlags);
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/win/Scoped.h"
 #include "resource.h"
 #include "web/HLinkSheet.h"
 #include "web/WebLogic.h"
@@ -167,16 +168,19 @@ void CHLinkStatic::OnContextMenu(CWnd*, CPoint pos) {
 void CHLinkStatic::OnCopyShortcut() {
     if (!::OpenClipboard(m_hWnd)) return;
     const size_t length = static_cast<size_t>(m_strAddress.GetLength());
-    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, length + 1);
-    if (memory) {
-        if (void* p = ::GlobalLock(memory)) {
+    verbix::ScopedGlobal memory(::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, length + 1));
+    bool filled = false;
+    {
+        verbix::ScopedGlobalLock<char> lock(memory.Get());
+        if (char* p = lock.Get()) {
             memcpy(p, m_strAddress.GetString(), length + 1);
-            ::GlobalUnlock(memory);
-            ::EmptyClipboard();
-            if (!::SetClipboardData(CF_TEXT, memory)) ::GlobalFree(memory);
-        } else {
-            ::GlobalFree(memory);
+            filled = true;
         }
+    }
+    if (filled) {
+        ::EmptyClipboard();
+        // The clipboard owns the block once it takes it.
+        if (::SetClipboardData(CF_TEXT, memory.Get())) memory.Release();
     }
     ::CloseClipboard();
 }

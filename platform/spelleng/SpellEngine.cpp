@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include "platform/spelleng/ssce.h"
+#include "platform/win/Scoped.h"
 
 #include <hunspell.hxx>
 
@@ -46,9 +47,9 @@ bool FileExists(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string* bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    verbix::ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file.Valid()) return false;
     DWORD size = GetFileSize(file, nullptr);
     bool ok = size != INVALID_FILE_SIZE && size <= 64u * 1024 * 1024;
     if (ok) {
@@ -56,7 +57,6 @@ bool ReadWholeFile(const std::string& path, std::string* bytes) {
         DWORD read = 0;
         ok = size == 0 || (ReadFile(file, &(*bytes)[0], size, &read, nullptr) && read == size);
     }
-    CloseHandle(file);
     return ok;
 }
 
@@ -104,13 +104,14 @@ bool Convert(const std::string& text, UINT from, UINT to, std::string* out) {
 
 // A .dic file starts with its word count; one that does not is broken.
 bool DicLooksValid(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
     char head[64] = {};
     DWORD read = 0;
-    ReadFile(file, head, sizeof head - 1, &read, nullptr);
-    CloseHandle(file);
+    {
+        verbix::ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                              OPEN_EXISTING, 0, nullptr));
+        if (!file.Valid()) return false;
+        ReadFile(file, head, sizeof head - 1, &read, nullptr);
+    }
     size_t i = 0;
     if (read >= 3 && static_cast<unsigned char>(head[0]) == 0xEF) i = 3;  // UTF-8 mark
     bool digits = false;
@@ -154,15 +155,14 @@ std::vector<std::string> AvailableDictionaries() {
     std::vector<std::string> names;
     std::string dir = ModuleDir();
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((dir + "\\*.aff").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
+    verbix::ScopedFind search((dir + "\\*.aff").c_str(), &found);
+    if (!search.Valid()) return names;
     do {
         std::string name = found.cFileName;
         if (name.size() <= 4) continue;
         name.resize(name.size() - 4);
         if (FileExists(dir + "\\" + name + ".dic")) names.push_back(name);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    } while (search.Next(&found));
     return names;
 }
 
@@ -177,8 +177,8 @@ Settings LoadSettings() {
     Settings s;
     std::string fallback = DefaultUserList();
     if (!fallback.empty()) s.userLists.push_back(fallback);
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    verbix::ScopedRegKey key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, key.Receive()) != ERROR_SUCCESS)
         return s;
     ReadSwitch(key, "IgnoreCaps", &s.options.ignoreCaps);
     ReadSwitch(key, "IgnoreDigits", &s.options.ignoreDigits);
@@ -197,7 +197,6 @@ Settings LoadSettings() {
             i = end + 1;
         }
     }
-    RegCloseKey(key);
     return s;
 }
 
@@ -216,7 +215,7 @@ void WriteSwitch(HKEY key, const char* name, bool value) {
 }  // namespace
 
 void SaveOptions(const Settings& s) {
-    HKEY key = CreateSettingsKey();
+    verbix::ScopedRegKey key(CreateSettingsKey());
     if (!key) return;
     WriteSwitch(key, "IgnoreCaps", s.options.ignoreCaps);
     WriteSwitch(key, "IgnoreDigits", s.options.ignoreDigits);
@@ -224,11 +223,10 @@ void SaveOptions(const Settings& s) {
     RegSetValueExA(key, "MainDictionary", 0, REG_SZ,
                    reinterpret_cast<const BYTE*>(s.mainDictionary.c_str()),
                    static_cast<DWORD>(s.mainDictionary.size() + 1));
-    RegCloseKey(key);
 }
 
 void SaveUserLists(const std::vector<std::string>& lists) {
-    HKEY key = CreateSettingsKey();
+    verbix::ScopedRegKey key(CreateSettingsKey());
     if (!key) return;
     std::string data;
     for (const std::string& l : lists) data += l + '\0';
@@ -236,7 +234,6 @@ void SaveUserLists(const std::vector<std::string>& lists) {
     if (lists.empty()) data += '\0';
     RegSetValueExA(key, "UserDictionaries", 0, REG_MULTI_SZ,
                    reinterpret_cast<const BYTE*>(data.data()), static_cast<DWORD>(data.size()));
-    RegCloseKey(key);
 }
 
 std::vector<std::string> LoadWordList(const std::string& path) {
@@ -248,16 +245,16 @@ std::vector<std::string> LoadWordList(const std::string& path) {
 bool SaveWordList(const std::string& path, const std::vector<std::string>& words) {
     MakeParentDirs(path);
     std::string temp = path + ".new";
-    HANDLE file = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    verbix::ScopedHandle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) return false;
     std::string bytes = FormatWordList(words);
     DWORD written = 0;
     bool ok = bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
                                           &written, nullptr) &&
                                 written == bytes.size());
     ok = FlushFileBuffers(file) && ok;
-    CloseHandle(file);
+    ok = file.Close() && ok;
     if (ok) ok = MoveFileExA(temp.c_str(), path.c_str(),
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!ok) DeleteFileA(temp.c_str());

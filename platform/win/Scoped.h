@@ -1,6 +1,7 @@
 // Owners of Win32 handles that release them when they go out of scope: a registry key, a global
 // memory block (and its lock), the DC of a window, a GDI object selected into a DC, a GDI
-// object and a kernel handle. Header only.
+// object, a kernel handle, a file search and a loaded module. Header only. Where a handle
+// passes to another owner, Release hands it over and the scope lets go of it.
 #pragma once
 #include <windows.h>
 
@@ -10,6 +11,7 @@ namespace verbix {
 class ScopedRegKey {
 public:
     ScopedRegKey() = default;
+    explicit ScopedRegKey(HKEY key) : m_key(key) {}
     ~ScopedRegKey() { Close(); }
     ScopedRegKey(const ScopedRegKey&) = delete;
     ScopedRegKey& operator=(const ScopedRegKey&) = delete;
@@ -21,6 +23,11 @@ public:
     void Close() {
         if (m_key) ::RegCloseKey(m_key);
         m_key = nullptr;
+    }
+    HKEY Release() {
+        HKEY k = m_key;
+        m_key = nullptr;
+        return k;
     }
     operator HKEY() const { return m_key; }
     explicit operator bool() const { return m_key != nullptr; }
@@ -109,11 +116,31 @@ public:
         if (m_obj) ::DeleteObject(m_obj);
         m_obj = obj;
     }
+    T Release() {
+        T o = m_obj;
+        m_obj = nullptr;
+        return o;
+    }
     operator T() const { return m_obj; }
     T Get() const { return m_obj; }
 
 private:
     T m_obj;
+};
+
+// A memory DC made compatible with another (CreateCompatibleDC), deleted on scope exit.
+class ScopedMemoryDC {
+public:
+    explicit ScopedMemoryDC(HDC like) : m_dc(::CreateCompatibleDC(like)) {}
+    ~ScopedMemoryDC() {
+        if (m_dc) ::DeleteDC(m_dc);
+    }
+    ScopedMemoryDC(const ScopedMemoryDC&) = delete;
+    ScopedMemoryDC& operator=(const ScopedMemoryDC&) = delete;
+    operator HDC() const { return m_dc; }
+
+private:
+    HDC m_dc;
 };
 
 // A kernel handle (file, event, thread, mapping), closed on scope exit. Both null and
@@ -128,11 +155,57 @@ public:
         if (Valid()) ::CloseHandle(m_h);
         m_h = h;
     }
+    // Closes the handle now; false when the system reports the close failed (a file whose
+    // last data could not be written out) or there was none.
+    bool Close() {
+        const bool closed = Valid() && ::CloseHandle(m_h);
+        m_h = nullptr;
+        return closed;
+    }
+    HANDLE Release() {
+        HANDLE h = m_h;
+        m_h = nullptr;
+        return h;
+    }
     bool Valid() const { return m_h && m_h != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return m_h; }
     operator HANDLE() const { return m_h; }
 
 private:
     HANDLE m_h;
+};
+
+// A file search (FindFirstFile), closed on scope exit; Valid is false when nothing matched.
+class ScopedFind {
+public:
+    ScopedFind(LPCSTR pattern, WIN32_FIND_DATAA* data) : m_find(::FindFirstFileA(pattern, data)) {}
+    ~ScopedFind() {
+        if (Valid()) ::FindClose(m_find);
+    }
+    ScopedFind(const ScopedFind&) = delete;
+    ScopedFind& operator=(const ScopedFind&) = delete;
+    bool Valid() const { return m_find != INVALID_HANDLE_VALUE; }
+    // The next match into data; false at the end.
+    bool Next(WIN32_FIND_DATAA* data) { return Valid() && ::FindNextFileA(m_find, data); }
+
+private:
+    HANDLE m_find;
+};
+
+// A module loaded with LoadLibrary, freed on scope exit.
+class ScopedLibrary {
+public:
+    explicit ScopedLibrary(HMODULE module) : m_module(module) {}
+    ~ScopedLibrary() {
+        if (m_module) ::FreeLibrary(m_module);
+    }
+    ScopedLibrary(const ScopedLibrary&) = delete;
+    ScopedLibrary& operator=(const ScopedLibrary&) = delete;
+    operator HMODULE() const { return m_module; }
+    explicit operator bool() const { return m_module != nullptr; }
+
+private:
+    HMODULE m_module;
 };
 
 }  // namespace verbix

@@ -184,7 +184,8 @@ TEST_F(Driver, FilesAndFolders) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(BaseName(file), "f.bin");
     EXPECT_EQ(DirName(file), sub);
-    EXPECT_TRUE(SameName(TestProgramDir(), DirName(ProgramPath("x.exe"))));
+    EXPECT_TRUE(SameName(TestProgramDir(), DirName(HelperPath("x.exe"))));
+    EXPECT_TRUE(PathExists(ProgramPath("verbix.exe")));
     EXPECT_TRUE(PathExists(ProbeProgram()));
     std::string folder;
     {

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../../app/WindowClass.h"
 #include "scenario.h"
 #include "synchook/sync_hook.h"
 
 namespace e2e {
 
-constexpr char kFrameClass[] = "VerbixNewClass";
-constexpr char kProfileKey[] = "Software\\Marrowby\\Verbix";
+constexpr const char* kFrameClass = verbix::kWindowClass;
+inline const std::string kProfileKey = kMarrowbyKey + "\\" + verbix::settings::kApplication;
 
 // Waits until the process has loaded the speech manager; true when it did.
 inline bool WaitForSpeechManager(DWORD pid) {

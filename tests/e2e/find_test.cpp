@@ -326,7 +326,7 @@ TEST_F(Find, SecondDialogCommandSwapsOrActivates) {
 TEST_F(Find, FindInFilesOfUntitledOpensTheProgramFolder) {
     ASSERT_TRUE(StartEditor());
     Sync();
-    ExpectFindInFilesOpensTheShellOn(BaseName(TestProgramDir()));
+    ExpectFindInFilesOpensTheShellOn(BaseName(DirName(ProgramPath("verbix.exe"))));
 }
 
 // The search is the shell's, given only the folder: a UTF-16 document's opens on its folder as

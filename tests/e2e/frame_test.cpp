@@ -139,6 +139,39 @@ TEST_F(Frames, FirstLayoutAndPanes) {
     }
 }
 
+// A modal box that comes before the first idle pass (the About box, posted while the editor is
+// still reading a large file) holds off the panes' updates: behind it each pane is blank or shows
+// its real value, never the text its width was measured with ("ln 999999, Col 9999", "OVR",
+// "UTF-16 LE", ...). The real values are the ones the panes show once the box is gone.
+TEST_F(Frames, PanesUnderAModalBoxAtStart) {
+    for (DWORD mdi : {0u, 1u}) {
+        SCOPED_TRACE(mdi);
+        ASSERT_TRUE(SetSetting("General", "UseMDI", mdi));
+        std::string text;
+        while (text.size() < 2000000) text += "a line of the large start-up file\r\n";
+        ASSERT_TRUE(StartEditor("\"" + MakeFile("large.txt", text) + "\""));
+        PostCommandToFrame(kAbout);
+        HWND about = WaitForTopLevel(Editor().Id(), "#32770", "About Verbix", kAppearMs);
+        ASSERT_NE(about, nullptr);
+        HWND status = Bar(kStatusBar);
+        ASSERT_NE(status, nullptr);
+        ASSERT_EQ(StatusPaneCount(status), 9);
+        std::vector<std::string> under;
+        for (int pane = 1; pane < 9; ++pane) under.push_back(StatusPaneText(status, pane));
+        MaybeSaveScreenPicture(mdi ? "about-at-start-mdi" : "about-at-start-sdi");
+        PressButton(about, IDOK);
+        ASSERT_TRUE(WaitForWindowGone(about, kAppearMs));
+        Sync();
+        EXPECT_EQ(StatusPaneText(status, 1), "ln 1, Col 1");
+        for (int pane = 1; pane < 9; ++pane) {
+            const std::string real = StatusPaneText(status, pane);
+            const std::string& shown = under[static_cast<size_t>(pane - 1)];
+            EXPECT_TRUE(shown.empty() || shown == real) << pane << ": \"" << shown << "\", then \"" << real << "\"";
+        }
+        ASSERT_TRUE(CloseEditor());
+    }
+}
+
 TEST_F(Frames, WordWrapButtonPressedAndTooltip) {
     for (DWORD flat : {0u, 1u}) {
         ASSERT_TRUE(SetSetting("General", "WordWrap", 1));
@@ -515,7 +548,7 @@ TEST_F(Frames, NewInstanceCascadesFromTheFirstFrame) {
     HWND second = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
         for (HWND top : TopLevelWindows(0))
-            if (top != Frame() && WindowClass(top) == "VerbixNewClass" && IsWindowVisible(top)) second = top;
+            if (top != Frame() && WindowClass(top) == kFrameClass && IsWindowVisible(top)) second = top;
         return second != nullptr;
     }, 20000));
     const DWORD secondProcess = WindowProcessId(second);

@@ -66,7 +66,7 @@ protected:
             ASSERT_TRUE(MakeDirs(InDir("speech")));
             editorProgram_ = InDir("speech\\verbix.exe");
             ASSERT_TRUE(CopyFileTo(ProgramPath("verbix.exe"), editorProgram_));
-            ASSERT_TRUE(CopyFileTo(JoinPath(JoinPath(TestProgramDir(), "fakettsmgr"), "TTSMGR32.DLL"),
+            ASSERT_TRUE(CopyFileTo(JoinPath(HelperPath("fakettsmgr"), "TTSMGR32.DLL"),
                                    InDir("speech\\TTSMGR32.DLL")));
         }
         const std::string path = InDir("a.txt"), other = InDir("other.txt");

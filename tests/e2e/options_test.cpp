@@ -102,7 +102,7 @@ protected:
     static std::vector<std::string> ProfileValues() {
         std::vector<std::string> lines;
         HKEY root = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, kProfileKey, 0, KEY_READ, &root) != ERROR_SUCCESS) return lines;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, kProfileKey.c_str(), 0, KEY_READ, &root) != ERROR_SUCCESS) return lines;
         char section[256];
         for (DWORD i = 0;; ++i) {
             DWORD n = sizeof section;

@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Preloader, LibraryInCurrentDirectoryIsNotLoaded) {
     // An MFC42.DLL in the folder kindlex runs in (never beside kindlex.exe).
     std::string fake = InDir("MFC42.DLL");
-    ASSERT_TRUE(CopyFileTo(JoinPath(ProgramPath("searchpath"), "MFC42.DLL"), fake));
+    ASSERT_TRUE(CopyFileTo(JoinPath(HelperPath("searchpath"), "MFC42.DLL"), fake));
     std::string systemCopy = JoinPath(SystemDir(), "MFC42.DLL");
     // Control: a plain LoadLibrary from that folder does find it there, so the check means something.
     {

@@ -71,7 +71,7 @@ public:
             GetLastError() != ERROR_PRINTER_DRIVER_ALREADY_INSTALLED)
             return false;
         Remove();
-        std::string port = "|/bin/sh '" + UnixPath(ProgramPath("print-capture.sh")) + "' '" + UnixPath(folder) + "'";
+        std::string port = "|/bin/sh '" + UnixPath(HelperPath("print-capture.sh")) + "' '" + UnixPath(folder) + "'";
         if (!pipeCommand.empty()) port = "|" + pipeCommand;
         PRINTER_INFO_2A pi = {};
         char empty[] = "";

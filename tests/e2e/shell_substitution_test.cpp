@@ -76,10 +76,8 @@ protected:
     }
     // The copies go through temporary files in the Windows folder: none may be left there.
     void ExpectNoTemporaryFiles() {
-        WIN32_FIND_DATAA found;
-        HANDLE find = FindFirstFileA((WindowsDir() + "\\vbx*.tmp").c_str(), &found);
-        EXPECT_EQ(find, INVALID_HANDLE_VALUE) << "left over: " << found.cFileName;
-        if (find != INVALID_HANDLE_VALUE) FindClose(find);
+        const std::vector<std::string> left = EditorTempFiles(WindowsDir());
+        EXPECT_TRUE(left.empty()) << "left over: " << left.front();
     }
     std::string ExeLocation() {
         std::string value;

@@ -21,7 +21,7 @@ constexpr int kAppPathBox = 1057;
 constexpr int kSendToBox = 1059;
 
 const char kAppPathsKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\VERBIX.EXE";
-const char kGeneralMachineKey[] = "Software\\Marrowby\\Verbix\\General";
+const std::string kGeneralMachineKey = kProfileKey + "\\" + verbix::settings::Machine::ExeLocation.section;
 
 // The six classes, in the editor's order, with their editor verbs.
 struct TypeKeys {

@@ -303,7 +303,7 @@ protected:
     void Install(const char* folder = "fakettsmgr") {
         exe_ = InDir("verbix.exe");
         ASSERT_TRUE(CopyFileTo(ProgramPath("verbix.exe"), exe_));
-        ASSERT_TRUE(CopyFileTo(JoinPath(JoinPath(TestProgramDir(), folder), "TTSMGR32.DLL"),
+        ASSERT_TRUE(CopyFileTo(JoinPath(HelperPath(folder), "TTSMGR32.DLL"),
                                InDir("TTSMGR32.DLL")));
         env_.emplace_back(new ScopedEnv("FAKETTS_LOG", InDir("calls.log")));
         ASSERT_TRUE(WriteFileBytes(InDir("speak.txt"), "Some text."));

@@ -1,4 +1,4 @@
-// The spelling binding against a stand-in engine (bin/fakespell) beside a copy of verbix.exe:
+// The spelling binding against a stand-in engine (tests/fakespell) beside a copy of verbix.exe:
 // which engine calls the editor makes with which arguments, how it reads the check's status,
 // and that a missing or incomplete engine leaves the Spelling commands greyed and uncalled.
 #include <cstdio>
@@ -38,7 +38,7 @@ protected:
 
     // Puts the stand-in engine (or one of its variants, "no_<export>") beside the copy.
     void InstallEngine(const std::string& variant = "") {
-        std::string from = JoinPath(TestProgramDir(), "fakespell");
+        std::string from = HelperPath("fakespell");
         if (!variant.empty()) from = JoinPath(from, variant);
         ASSERT_TRUE(CopyFileTo(JoinPath(from, "SSCE5132.DLL"),
                                JoinPath(DirName(program_), "SSCE5132.DLL")));
@@ -161,7 +161,7 @@ TEST_F(SpellBinding, UnavailableEngineGreysTheCommands) {
         if (variant.compare(0, 3, "no_") == 0) InstallEngine(variant);
         bool canary = variant == "current folder";
         if (canary) {
-            ASSERT_TRUE(CopyFileTo(JoinPath(JoinPath(TestProgramDir(), "fakespell"), "SSCE5132.DLL"),
+            ASSERT_TRUE(CopyFileTo(JoinPath(HelperPath("fakespell"), "SSCE5132.DLL"),
                                    JoinPath(elsewhere, "SSCE5132.DLL")));
         }
         StartOptions options;

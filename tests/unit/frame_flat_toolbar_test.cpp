@@ -1,5 +1,5 @@
-// The flat toolbar's gripper and separator lines, the pressed look of check buttons, and the
-// mapped bitmap button's image choice and list depth, as tables.
+// The flat toolbar's gripper and separator lines and the pressed look of check buttons, as
+// tables.
 #include "frame/FlatToolBarLogic.h"
 #include <gtest/gtest.h>
 
@@ -62,14 +62,4 @@ TEST(FlatToolBarLogic, PressedRule) {
         {0, pressed, pressed},
     };
     for (const Case& c : cases) EXPECT_EQ(c.expected, flatbar::PressedStyle(c.saved, c.now)) << c.saved << " " << c.now;
-}
-
-TEST(FlatToolBarLogic, MappedButtonImageAndDepth) {
-    EXPECT_EQ(0, flatbar::ButtonImage(false, false, false));
-    EXPECT_EQ(1, flatbar::ButtonImage(false, false, true));
-    EXPECT_EQ(2, flatbar::ButtonImage(true, false, true));
-    EXPECT_EQ(2, flatbar::ButtonImage(true, true, false));   // pressed wins over disabled
-    EXPECT_EQ(3, flatbar::ButtonImage(false, true, true));   // disabled is never hot
-    const int depths[][2] = {{1, 4}, {4, 4}, {8, 8}, {15, 16}, {16, 16}, {24, 24}, {32, 24}};
-    for (const auto& d : depths) EXPECT_EQ(d[1], flatbar::ImageListDepth(d[0]));
 }

@@ -3,7 +3,7 @@
 // mapped button through the mouse states, and its recolouring when the system colours change.
 #include "classlib.h"
 #include "frame/FlatToolBar.h"
-#include "frame/MappedBitmapButton.h"
+#include "controls/MappedBitmapButton.h"
 #include "resource.h"
 #include <gtest/gtest.h>
 #include <vector>

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e_driver.h"
 #include "platform/ttsmgr/ttsmgr.h"
 
 namespace {
@@ -38,7 +39,7 @@ struct Tts {
         ASSERT_NE(f, nullptr) << name;
     }
     void Load() {
-        lib = LoadLibraryA("TTSMGR32.DLL");
+        lib = LoadLibraryA(e2e::ProgramPath("TTSMGR32.DLL").c_str());
         ASSERT_NE(lib, nullptr);
         Bind(Initialize, "TtsInitialize");
         Bind(SelectEngine, "TtsSelectEngine");

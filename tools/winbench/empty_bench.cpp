@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../../app/WindowClass.h"
 #include "e2e_driver.h"
 #include "bench_text.h"
 
@@ -68,7 +69,7 @@ double Load(Process& p, const std::string& verbix, const std::string& path, size
     QuietProfile();
     double t0 = NowMs();
     p = Process::Start(verbix + " \"" + path + "\"");
-    *frame = WaitForTopLevel(p.Id(), "VerbixNewClass", nullptr, 60000);
+    *frame = WaitForTopLevel(p.Id(), verbix::kWindowClass, nullptr, 60000);
     return *frame ? WaitForLength(*frame, length, false, t0) : -1;
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "../../app/WindowClass.h"
 #include "e2e_driver.h"
 #include "framehook/frame_hook.h"
 
@@ -23,7 +24,7 @@ int main() {
         ResetUserProfile();
         RegSetDword(HKEY_CURRENT_USER, "Software\\Marrowby\\Verbix\\General", "CheckAssociation", 0);
         Process p = Process::Start("\"" + ProgramPath("verbix.exe") + "\" \"" + path + "\"");
-        HWND frame = WaitForTopLevel(p.Id(), "VerbixNewClass", nullptr, 120000);
+        HWND frame = WaitForTopLevel(p.Id(), verbix::kWindowClass, nullptr, 120000);
         HWND edit = nullptr;
         for (int i = 0; i < 1200 && frame; ++i) {
             for (HWND c : ChildWindows(frame))

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../../app/WindowClass.h"
 #include "e2e_driver.h"
 
 using namespace e2e;
@@ -215,7 +216,7 @@ double SpeakLatency(const std::string& commandLine, const std::string& captureDi
     SetEnvironmentVariableA("TTSMGR_CAPTURE_DIR", nullptr);
     if (!p.Started()) return -1;
     HWND edit = nullptr;
-    HWND frame = WaitForText(p.Id(), "VerbixNewClass", length, &edit);
+    HWND frame = WaitForText(p.Id(), verbix::kWindowClass, length, &edit);
     double result = -1;
     if (frame && WaitQuiet(p.Id()) >= 0) {
         const double t0 = NowMs();
@@ -288,7 +289,7 @@ int main(int argc, char** argv) {
     GetWindowsDirectoryA(windows, MAX_PATH);
     std::string notepad = "\"" + JoinPath(windows, "notepad.exe") + "\"";
     // The same file opened by the least program that can (from the process start too).
-    std::string rawProgram = "\"" + ProgramPath("raw_open.exe") + "\"";
+    std::string rawProgram = "\"" + JoinPath(TestProgramDir(), "raw_open.exe") + "\"";
     const int runs = 5;
     for (size_t mb : sizes) {
         std::string text = MakeText(mb << 20);
@@ -301,7 +302,7 @@ int main(int argc, char** argv) {
             raw1.Add(RawStreamIn("riched32.dll", "RICHEDIT", text));
             if (i == 0) raw2 = RawStreamIn("riched20.dll", "RichEdit20A", text);
             QuietProfile();
-            ed.Add(TimeOpen(verbix + " \"" + path + "\"", "VerbixNewClass", text.size()));
+            ed.Add(TimeOpen(verbix + " \"" + path + "\"", verbix::kWindowClass, text.size()));
             matched.Add(TimeOpen(rawProgram + " /m \"" + path + "\"", "RawOpenFrame", text.size()));
             np.Add(TimeOpen(notepad + " \"" + path + "\"", "Notepad", text.size(), true));
             rp.Add(TimeOpen(rawProgram + " \"" + path + "\"", "RawOpenFrame", text.size()));
@@ -331,7 +332,7 @@ int main(int argc, char** argv) {
         Runs edU, rpU;
         for (int i = 0; i < n; ++i) {
             QuietProfile();
-            edU.Add(TimeOpen(verbix + " \"" + utf8Path + "\"", "VerbixNewClass", units));
+            edU.Add(TimeOpen(verbix + " \"" + utf8Path + "\"", verbix::kWindowClass, units));
             rpU.Add(TimeOpen(rawProgram + " /utf8 \"" + utf8Path + "\"", "RawOpenFrame", units));
         }
         printf("open %zu MB of UTF-8, from the process start to idle: verbix %s, least program "
@@ -346,7 +347,7 @@ int main(int argc, char** argv) {
         Runs ed, matched;
         for (int i = 0; i < 3; ++i) {
             QuietProfile();
-            ed.Add(KeyCpu(verbix + " \"" + path + "\"", "VerbixNewClass", text.size()));
+            ed.Add(KeyCpu(verbix + " \"" + path + "\"", verbix::kWindowClass, text.size()));
             matched.Add(KeyCpu(rawProgram + " /m \"" + path + "\"", "RawOpenFrame", text.size()));
         }
         auto text2 = [](const Runs& r) {
@@ -383,7 +384,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         QuietProfile();
         double t = -1;
-        start.Add(TimeOpen(verbix, "VerbixNewClass", 0, false, &t));
+        start.Add(TimeOpen(verbix, verbix::kWindowClass, 0, false, &t));
         shown.Add(t);
         npStart.Add(TimeOpen(notepad, "Notepad", 0, true, &t));
         npShown.Add(t);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../app/WindowClass.h"
 #include "e2e_driver.h"
 #include "printer.h"
 
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
         HWND frame = nullptr;
         double load = -1;
         for (int i = 0; i < 60000 && load < 0; ++i) {
-            frame = FindTopLevel(p.Id(), "VerbixNewClass", nullptr);
+            frame = FindTopLevel(p.Id(), verbix::kWindowClass, nullptr);
             HWND edit = frame ? FindEditor(frame) : nullptr;
             DWORD_PTR n = 0;
             if (edit && SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) && n >= text.size())

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/RecoveryLogic.h"
+#include "app/WindowClass.h"
 #include "e2e_driver.h"
 
 using namespace e2e;
@@ -91,7 +92,7 @@ void Typing(const std::string& path, size_t bytes, bool copies) {
     RegSetDword(HKEY_CURRENT_USER, key + "General", "CheckAssociation", 0);
     RegSetDword(HKEY_CURRENT_USER, key + "Save", "Recovery", copies ? 1 : 0);
     Process p = Process::Start("\"" + ProgramPath("verbix.exe") + "\" \"" + path + "\"");
-    HWND frame = WaitForTopLevel(p.Id(), "VerbixNewClass", nullptr, 120000);
+    HWND frame = WaitForTopLevel(p.Id(), verbix::kWindowClass, nullptr, 120000);
     HWND edit = nullptr;
     DWORD_PTR n = 0;
     for (int i = 0; i < 1200 && frame; ++i) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowClass.h"
 #include "e2e_driver.h"
 #include "platform/spelleng/SpellEngine.h"
 
@@ -53,7 +54,7 @@ double EditorCheck(const std::string& file) {
     e2e::RegSetDword(HKEY_CURRENT_USER, "Software\\Marrowby\\Verbix\\General", "CheckAssociation", 0);
     e2e::Process editor = e2e::Process::Start("\"" + e2e::ProgramPath("verbix.exe") + "\" \"" +
                                               file + "\"");
-    HWND frame = e2e::WaitForTopLevel(editor.Id(), "VerbixNewClass", nullptr, 60000);
+    HWND frame = e2e::WaitForTopLevel(editor.Id(), verbix::kWindowClass, nullptr, 60000);
     if (!frame) return -1;
     HWND edit = nullptr;
     for (int i = 0; i < 600 && !edit; ++i) {

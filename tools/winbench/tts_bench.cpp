@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e_driver.h"
 #include "platform/ttsmgr/ttsmgr.h"
 
 namespace {
@@ -32,7 +33,7 @@ struct Tts {
     BYTE list[ttsmgr::kEngineListBytes];
 
     bool Start() {
-        lib = LoadLibraryA("TTSMGR32.DLL");
+        lib = LoadLibraryA(e2e::ProgramPath("TTSMGR32.DLL").c_str());
         if (!lib) return false;
         Initialize = reinterpret_cast<decltype(Initialize)>(GetProcAddress(lib, "TtsInitialize"));
         SelectEngine = reinterpret_cast<decltype(SelectEngine)>(GetProcAddress(lib, "TtsSelectEngine"));

@@ -2,6 +2,7 @@
 // strings of their ids and updated at idle through the owner frame.
 #include "CStatusBar.h"
 #include "AfxGlobals.h"
+#include "platform/win/Scoped.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
@@ -45,12 +46,12 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
         return FALSE;
     m_hFont = (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
     SendMessage(WM_SETFONT, (WPARAM)m_hFont, FALSE);
-    HDC hdc = ::GetDC(m_hWnd);
-    HGDIOBJ old = ::SelectObject(hdc, m_hFont);
     TEXTMETRICA tm = {};
-    ::GetTextMetricsA(hdc, &tm);
-    ::SelectObject(hdc, old);
-    ::ReleaseDC(m_hWnd, hdc);
+    {
+        verbix::ScopedWindowDC hdc(m_hWnd);
+        verbix::ScopedSelect font(hdc, m_hFont);
+        ::GetTextMetricsA(hdc, &tm);
+    }
     m_cyHeight = tm.tmHeight + 8;
     if (m_cyHeight < 18) m_cyHeight = 18;
     // First in the frame's layout, so that the bar lies at the very bottom, under any
@@ -61,27 +62,27 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     std::vector<Pane> panes;
-    HDC hdc = ::GetDC(m_hWnd);
-    HGDIOBJ old = ::SelectObject(hdc, m_hFont);
     bool ok = true;
-    for (int i = 0; i < nIDCount && lpIDArray; i++) {
-        Pane p;
-        p.nID = lpIDArray[i];
-        if (p.nID == ID_SEPARATOR) {
-            p.nStyle = SBPS_NOBORDERS | (i == 0 ? SBPS_STRETCH : 0);
-        } else {
-            if (!p.strText.LoadString(p.nID)) {
-                ok = false;
-                break;
+    {
+        verbix::ScopedWindowDC hdc(m_hWnd);
+        verbix::ScopedSelect font(hdc, m_hFont);
+        for (int i = 0; i < nIDCount && lpIDArray; i++) {
+            Pane p;
+            p.nID = lpIDArray[i];
+            if (p.nID == ID_SEPARATOR) {
+                p.nStyle = SBPS_NOBORDERS | (i == 0 ? SBPS_STRETCH : 0);
+            } else {
+                if (!p.strText.LoadString(p.nID)) {
+                    ok = false;
+                    break;
+                }
+                SIZE sz = {};
+                ::GetTextExtentPoint32A(hdc, p.strText, p.strText.GetLength(), &sz);
+                p.cxText = sz.cx;
             }
-            SIZE sz = {};
-            ::GetTextExtentPoint32A(hdc, p.strText, p.strText.GetLength(), &sz);
-            p.cxText = sz.cx;
+            panes.push_back(p);
         }
-        panes.push_back(p);
     }
-    ::SelectObject(hdc, old);
-    ::ReleaseDC(m_hWnd, hdc);
     if (!ok) return FALSE;
     m_panes = panes;
     UpdateParts();

@@ -3,6 +3,7 @@
 #include "CToolBar.h"
 #include "CDockBar.h"
 #include "AfxGlobals.h"
+#include "platform/win/Scoped.h"
 #include <algorithm>
 
 #ifndef TBIF_BYINDEX
@@ -128,25 +129,22 @@ BOOL CToolBar::LoadBitmap(LPCSTR lpszResourceName) {
 // control copies the pictures, the old strip goes once the new one is in.
 BOOL CToolBar::MapImageWell() {
     if (!m_hWnd || !m_hInstImageWell) return FALSE;
-    HBITMAP hbm = ::CreateMappedBitmap(m_hInstImageWell, (INT_PTR)m_nIDImageWell, 0, nullptr, 0);
+    verbix::ScopedGdiObject<HBITMAP> hbm(::CreateMappedBitmap(m_hInstImageWell, (INT_PTR)m_nIDImageWell, 0, nullptr, 0));
     if (!hbm) return FALSE;
     BITMAP bm = {};
     ::GetObjectA(hbm, sizeof(bm), &bm);
     int nImages = m_sizeImage.cx > 0 ? bm.bmWidth / m_sizeImage.cx : 0;
     BOOL ok;
     if (m_hbmImageWell) {
-        TBREPLACEBITMAP rb = {nullptr, (UINT_PTR)m_hbmImageWell, nullptr, (UINT_PTR)hbm, nImages};
+        TBREPLACEBITMAP rb = {nullptr, (UINT_PTR)m_hbmImageWell, nullptr, (UINT_PTR)hbm.Get(), nImages};
         ok = (BOOL)SendMessage(TB_REPLACEBITMAP, 0, (LPARAM)&rb);
     } else {
-        TBADDBITMAP ab = {nullptr, (UINT_PTR)hbm};
+        TBADDBITMAP ab = {nullptr, (UINT_PTR)hbm.Get()};
         ok = SendMessage(TB_ADDBITMAP, (WPARAM)nImages, (LPARAM)&ab) != -1;
     }
-    if (!ok) {
-        ::DeleteObject(hbm);
-        return FALSE;
-    }
+    if (!ok) return FALSE;
     if (m_hbmImageWell) ::DeleteObject(m_hbmImageWell);
-    m_hbmImageWell = hbm;
+    m_hbmImageWell = hbm.Release();  // the bar owns the strip the control now shows
     Invalidate();
     return TRUE;
 }

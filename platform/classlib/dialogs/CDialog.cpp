@@ -182,10 +182,18 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
 // The dialog's own map, then the application (commands only).
 BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-    if (((UINT)nCode != CN_COMMAND && (UINT)nCode != CN_UPDATE_COMMAND_UI) || nID == 0 || nID >= 0xF000) return FALSE;
+    if (((UINT)nCode != CN_COMMAND && (UINT)nCode != CN_UPDATE_COMMAND_UI) || nID == 0 || nID >= AFX_FIRST_SYSCOMMAND) return FALSE;
     CWinThread* app = AfxGetThread();
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
+
+namespace {
+// The resource type of dialog initialisation data, which the system headers do not name.
+constexpr WORD kDlgInitType = 240;
+// The 16-bit era's LB_ADDSTRING and CB_ADDSTRING (WM_USER + 1 and + 3), as the data stores them.
+constexpr WORD kDlgInitListAddString = 0x0401;
+constexpr WORD kDlgInitComboAddString = 0x0403;
+}  // namespace
 
 // Dialog initialisation data (resource type 240, the dialog's name): records of a WORD control
 // id, a WORD message, a DWORD length and the data, ended by a WORD 0. The messages of the
@@ -193,7 +201,7 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
 BOOL CDialog::ExecuteDlgInit(LPCSTR lpszResourceName) {
     if (!lpszResourceName) return TRUE;
     HINSTANCE inst = AfxGetResourceHandle();
-    HRSRC res = ::FindResourceA(inst, lpszResourceName, MAKEINTRESOURCEA(240));
+    HRSRC res = ::FindResourceA(inst, lpszResourceName, MAKEINTRESOURCEA(kDlgInitType));
     if (!res) return TRUE;
     HGLOBAL mem = ::LoadResource(inst, res);
     const BYTE* p = mem ? static_cast<const BYTE*>(::LockResource(mem)) : nullptr;
@@ -207,7 +215,9 @@ BOOL CDialog::ExecuteDlgInit(LPCSTR lpszResourceName) {
         DWORD len = *reinterpret_cast<const DWORD*>(p + 4);
         const char* data = reinterpret_cast<const char*>(p + 8);
         if (len > static_cast<DWORD>(end - (p + 8))) break;
-        UINT message = msg == 0x0401 ? LB_ADDSTRING : msg == 0x0403 ? CB_ADDSTRING : msg;
+        UINT message = msg == kDlgInitListAddString    ? LB_ADDSTRING
+                       : msg == kDlgInitComboAddString ? CB_ADDSTRING
+                                                       : msg;
         std::string text(data, len);  // the data need not carry its own terminator
         if (::SendDlgItemMessageA(m_hWnd, id, message, 0, reinterpret_cast<LPARAM>(text.c_str())) < 0)
             ok = FALSE;

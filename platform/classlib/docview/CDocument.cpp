@@ -6,6 +6,9 @@
 #include "CFrameWnd.h"
 #include "CWinApp.h"
 #include "AfxGlobals.h"
+#include "platform/win/Scoped.h"
+
+#include <mapi.h>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -306,31 +309,20 @@ void CDocument::OnUpdateFileSendMail(CCmdUI* pCmdUI) {
 
 // Sends the document as a mail attachment through the system's simple MAPI.
 void CDocument::OnFileSendMail() {
-    HMODULE hMapi = ::LoadLibraryA("MAPI32.DLL");
-    if (!hMapi) {
+    verbix::ScopedLibrary mapi(::LoadLibraryA("MAPI32.DLL"));
+    if (!mapi) {
         AfxMessageBox(AfxLoadFrameworkString(AFX_IDP_COMMAND_FAILURE));
         return;
     }
-    typedef ULONG(WINAPI * SendMailFn)(ULONG_PTR, ULONG_PTR, void*, ULONG, ULONG);
-    auto fn = (SendMailFn)(void*)::GetProcAddress(hMapi, "MAPISendMail");
-    if (!fn || m_strPathName.IsEmpty() || IsModified()) {
-        if (fn && !DoFileSave()) {
-            ::FreeLibrary(hMapi);
-            return;
-        }
-    }
-    if (fn) {
-        struct FileDesc { ULONG ulReserved, flFlags, nPosition; LPSTR lpszPathName, lpszFileName; void* lpFileType; };
-        struct Message { ULONG ulReserved; LPSTR lpszSubject, lpszNoteText, lpszMessageType, lpszDateReceived,
-                         lpszConversationID; ULONG flFlags; void* lpOriginator; ULONG nRecipCount; void* lpRecips;
-                         ULONG nFileCount; FileDesc* lpFiles; };
-        FileDesc file = {0, 0, (ULONG)-1, (LPSTR)(LPCSTR)m_strPathName, (LPSTR)(LPCSTR)m_strTitle, nullptr};
-        Message msg = {};
-        msg.nFileCount = 1;
-        msg.lpFiles = &file;
-        CWnd* pMain = AfxGetMainWnd();
-        ULONG r = fn(0, (ULONG_PTR)(pMain ? pMain->m_hWnd : nullptr), &msg, 0x1 | 0x8 /* logon UI, dialog */, 0);
-        if (r != 0 && r != 1 /* user abort */) AfxMessageBox(AfxLoadFrameworkString(AFX_IDP_COMMAND_FAILURE));
-    }
-    ::FreeLibrary(hMapi);
+    auto fn = (LPMAPISENDMAIL)(void*)::GetProcAddress(mapi, "MAPISendMail");
+    if (!fn) return;
+    if ((m_strPathName.IsEmpty() || IsModified()) && !DoFileSave()) return;
+    // Position -1: the attachment has no place in the (empty) message text.
+    MapiFileDesc file = {0, 0, (ULONG)-1, (LPSTR)(LPCSTR)m_strPathName, (LPSTR)(LPCSTR)m_strTitle, nullptr};
+    MapiMessage msg = {};
+    msg.nFileCount = 1;
+    msg.lpFiles = &file;
+    CWnd* pMain = AfxGetMainWnd();
+    ULONG r = fn(lhSessionNull, (ULONG_PTR)(pMain ? pMain->m_hWnd : nullptr), &msg, MAPI_LOGON_UI | MAPI_DIALOG, 0);
+    if (r != SUCCESS_SUCCESS && r != MAPI_USER_ABORT) AfxMessageBox(AfxLoadFrameworkString(AFX_IDP_COMMAND_FAILURE));
 }

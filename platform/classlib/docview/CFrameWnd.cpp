@@ -324,7 +324,7 @@ void CFrameWnd::UpdateMenuPopup(CMenu* pPopupMenu) {
             state.DoUpdate(this, FALSE);
         } else {
             state.m_pSubMenu = nullptr;
-            state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);
+            state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < AFX_FIRST_SYSCOMMAND);
         }
         UINT nCount = (UINT)pPopupMenu->GetMenuItemCount();
         if (nCount < state.m_nIndexMax) {
@@ -347,10 +347,8 @@ void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu) {
         m_nIDTracking = AFX_IDS_IDLEMESSAGE;   // the menu closed
     } else if (nItemID == 0 || (nFlags & (MF_SEPARATOR | MF_POPUP))) {
         m_nIDTracking = 0;
-    } else if (nItemID >= 0xF000 && nItemID < 0xF1F0) {
-        m_nIDTracking = nItemID;   // system commands
     } else {
-        m_nIDTracking = nItemID;
+        m_nIDTracking = nItemID;   // a command, the system menu's too
     }
     if (m_nIDTracking != m_nIDLastMessage) SendMessage(WM_SETMESSAGESTRING, m_nIDTracking);
 }

@@ -4,6 +4,7 @@
 #include "CWinApp.h"
 #include "CRecentFileList.h"
 #include "AfxGlobals.h"
+#include "platform/win/Scoped.h"
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -18,15 +19,6 @@ HKEY OpenKey(HKEY parent, LPCSTR name, bool bCreate) {
     return r == ERROR_SUCCESS ? h : nullptr;
 }
 
-// Closes a key when it goes out of scope.
-struct KeyHolder {
-    HKEY h;
-    explicit KeyHolder(HKEY k) : h(k) {}
-    ~KeyHolder() { if (h) ::RegCloseKey(h); }
-    KeyHolder(const KeyHolder&) = delete;
-    KeyHolder& operator=(const KeyHolder&) = delete;
-};
-
 // The application's key, opened for reading only (nullptr when it does not exist).
 HKEY OpenAppKeyForRead(LPCSTR company, LPCSTR app) {
     CString path("Software\\");
@@ -37,8 +29,8 @@ HKEY OpenAppKeyForRead(LPCSTR company, LPCSTR app) {
 }
 
 HKEY OpenSectionForRead(LPCSTR company, LPCSTR app, LPCSTR section) {
-    KeyHolder appKey(OpenAppKeyForRead(company, app));
-    return appKey.h ? OpenKey(appKey.h, section, false) : nullptr;
+    verbix::ScopedRegKey appKey(OpenAppKeyForRead(company, app));
+    return appKey ? OpenKey(appKey, section, false) : nullptr;
 }
 }
 
@@ -58,24 +50,24 @@ void CWinApp::SetRegistryKey(UINT nIDRegistryKey) {
 // HKCU\Software\<key>\<app>, created when missing.
 HKEY CWinApp::GetAppRegistryKey() {
     if (!m_pszRegistryKey || !m_pszProfileName) return nullptr;
-    KeyHolder software(OpenKey(HKEY_CURRENT_USER, "Software", true));
-    if (!software.h) return nullptr;
-    KeyHolder company(OpenKey(software.h, m_pszRegistryKey, true));
-    if (!company.h) return nullptr;
-    return OpenKey(company.h, m_pszProfileName, true);
+    verbix::ScopedRegKey software(OpenKey(HKEY_CURRENT_USER, "Software", true));
+    if (!software) return nullptr;
+    verbix::ScopedRegKey company(OpenKey(software, m_pszRegistryKey, true));
+    if (!company) return nullptr;
+    return OpenKey(company, m_pszProfileName, true);
 }
 
 HKEY CWinApp::GetSectionKey(LPCSTR lpszSection) {
-    KeyHolder app(GetAppRegistryKey());
-    return app.h ? OpenKey(app.h, lpszSection, true) : nullptr;
+    verbix::ScopedRegKey app(GetAppRegistryKey());
+    return app ? OpenKey(app, lpszSection, true) : nullptr;
 }
 
 UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault) {
     if (!m_pszRegistryKey) return ::GetPrivateProfileIntA(lpszSection, lpszEntry, nDefault, m_pszProfileName);
-    KeyHolder sec(OpenSectionForRead(m_pszRegistryKey, m_pszProfileName, lpszSection));
-    if (!sec.h) return (UINT)nDefault;
+    verbix::ScopedRegKey sec(OpenSectionForRead(m_pszRegistryKey, m_pszProfileName, lpszSection));
+    if (!sec) return (UINT)nDefault;
     DWORD type = 0, value = 0, size = sizeof value;
-    if (::RegQueryValueExA(sec.h, lpszEntry, nullptr, &type, (LPBYTE)&value, &size) != ERROR_SUCCESS ||
+    if (::RegQueryValueExA(sec, lpszEntry, nullptr, &type, (LPBYTE)&value, &size) != ERROR_SUCCESS ||
         type != REG_DWORD || size != sizeof value)
         return (UINT)nDefault;
     return value;
@@ -87,10 +79,10 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue) 
         wsprintfA(buf, "%d", nValue);
         return ::WritePrivateProfileStringA(lpszSection, lpszEntry, buf, m_pszProfileName);
     }
-    KeyHolder sec(GetSectionKey(lpszSection));
-    if (!sec.h) return FALSE;
+    verbix::ScopedRegKey sec(GetSectionKey(lpszSection));
+    if (!sec) return FALSE;
     DWORD v = (DWORD)nValue;
-    return ::RegSetValueExA(sec.h, lpszEntry, 0, REG_DWORD, (const BYTE*)&v, sizeof v) == ERROR_SUCCESS;
+    return ::RegSetValueExA(sec, lpszEntry, 0, REG_DWORD, (const BYTE*)&v, sizeof v) == ERROR_SUCCESS;
 }
 
 CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault) {
@@ -101,14 +93,14 @@ CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR l
                                              m_pszProfileName);
         return CString(buf.data(), (int)n);
     }
-    KeyHolder sec(OpenSectionForRead(m_pszRegistryKey, m_pszProfileName, lpszSection));
-    if (!sec.h) return CString(lpszDefault);
+    verbix::ScopedRegKey sec(OpenSectionForRead(m_pszRegistryKey, m_pszProfileName, lpszSection));
+    if (!sec) return CString(lpszDefault);
     DWORD type = 0, size = 0;
-    if (::RegQueryValueExA(sec.h, lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
+    if (::RegQueryValueExA(sec, lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
         return CString(lpszDefault);
     CString value;
     LPSTR p = value.GetBuffer((int)size + 1);
-    if (::RegQueryValueExA(sec.h, lpszEntry, nullptr, &type, (LPBYTE)p, &size) != ERROR_SUCCESS) {
+    if (::RegQueryValueExA(sec, lpszEntry, nullptr, &type, (LPBYTE)p, &size) != ERROR_SUCCESS) {
         value.ReleaseBuffer(0);
         return CString(lpszDefault);
     }
@@ -121,13 +113,13 @@ CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR l
 BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue) {
     if (!m_pszRegistryKey) return ::WritePrivateProfileStringA(lpszSection, lpszEntry, lpszValue, m_pszProfileName);
     if (!lpszEntry) {
-        KeyHolder app(GetAppRegistryKey());
-        return app.h && ::RegDeleteKeyA(app.h, lpszSection) == ERROR_SUCCESS;
+        verbix::ScopedRegKey app(GetAppRegistryKey());
+        return app && ::RegDeleteKeyA(app, lpszSection) == ERROR_SUCCESS;
     }
-    KeyHolder sec(GetSectionKey(lpszSection));
-    if (!sec.h) return FALSE;
-    if (!lpszValue) return ::RegDeleteValueA(sec.h, lpszEntry) == ERROR_SUCCESS;
-    return ::RegSetValueExA(sec.h, lpszEntry, 0, REG_SZ, (const BYTE*)lpszValue, (DWORD)std::strlen(lpszValue) + 1) ==
+    verbix::ScopedRegKey sec(GetSectionKey(lpszSection));
+    if (!sec) return FALSE;
+    if (!lpszValue) return ::RegDeleteValueA(sec, lpszEntry) == ERROR_SUCCESS;
+    return ::RegSetValueExA(sec, lpszEntry, 0, REG_SZ, (const BYTE*)lpszValue, (DWORD)std::strlen(lpszValue) + 1) ==
            ERROR_SUCCESS;
 }
 
@@ -145,13 +137,13 @@ BOOL CWinApp::GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppD
         *pBytes = n;
         return TRUE;
     }
-    KeyHolder sec(OpenSectionForRead(m_pszRegistryKey, m_pszProfileName, lpszSection));
-    if (!sec.h) return FALSE;
+    verbix::ScopedRegKey sec(OpenSectionForRead(m_pszRegistryKey, m_pszProfileName, lpszSection));
+    if (!sec) return FALSE;
     DWORD type = 0, size = 0;
-    if (::RegQueryValueExA(sec.h, lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_BINARY)
+    if (::RegQueryValueExA(sec, lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_BINARY)
         return FALSE;
     *ppData = new BYTE[size ? size : 1];
-    if (::RegQueryValueExA(sec.h, lpszEntry, nullptr, &type, *ppData, &size) != ERROR_SUCCESS) {
+    if (::RegQueryValueExA(sec, lpszEntry, nullptr, &type, *ppData, &size) != ERROR_SUCCESS) {
         delete[] *ppData;
         *ppData = nullptr;
         return FALSE;
@@ -169,9 +161,9 @@ BOOL CWinApp::WriteProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE pD
         }
         return WriteProfileString(lpszSection, lpszEntry, s);
     }
-    KeyHolder sec(GetSectionKey(lpszSection));
-    if (!sec.h) return FALSE;
-    return ::RegSetValueExA(sec.h, lpszEntry, 0, REG_BINARY, pData, nBytes) == ERROR_SUCCESS;
+    verbix::ScopedRegKey sec(GetSectionKey(lpszSection));
+    if (!sec) return FALSE;
+    return ::RegSetValueExA(sec, lpszEntry, 0, REG_BINARY, pData, nBytes) == ERROR_SUCCESS;
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {

@@ -13,6 +13,7 @@
 #include "CWinApp.h"
 #include "CommonDialogs.h"
 #include "Controls.h"
+#include "platform/win/Scoped.h"
 
 void AfxHookWindowCreate(CWnd* pWnd);
 void AfxUnhookWindowCreate();
@@ -308,9 +309,10 @@ void CPreviewView::OnDraw(CDC* pDC) {
     GetClientRect(&client);
     HDC hdc = pDC->m_hDC;
     // Drawn off the screen first, so that the pages do not flicker.
-    HDC mem = ::CreateCompatibleDC(hdc);
-    HBITMAP bmp = ::CreateCompatibleBitmap(hdc, std::max(1, client.Width()), std::max(1, client.Height()));
-    HGDIOBJ oldBmp = ::SelectObject(mem, bmp);
+    verbix::ScopedMemoryDC mem(hdc);
+    verbix::ScopedGdiObject<HBITMAP> bmp(
+        ::CreateCompatibleBitmap(hdc, std::max(1, client.Width()), std::max(1, client.Height())));
+    verbix::ScopedSelect selectBmp(mem, bmp);
     ::FillRect(mem, &client, ::GetSysColorBrush(COLOR_APPWORKSPACE));
     CRect boxes[2];
     UINT count = std::min<UINT>(m_nPages, 2);
@@ -333,9 +335,6 @@ void CPreviewView::OnDraw(CDC* pDC) {
         }
     }
     ::BitBlt(hdc, 0, 0, client.Width(), client.Height(), mem, 0, 0, SRCCOPY);
-    ::SelectObject(mem, oldBmp);
-    ::DeleteObject(bmp);
-    ::DeleteDC(mem);
     ShowPageNumbers();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PrintLayoutLogic.h"
+#include "platform/win/Scoped.h"
 
 namespace {
 
@@ -109,9 +110,9 @@ long CRichEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, long nIndexStart
     CHARFORMATA cf = {};
     cf.cbSize = sizeof cf;
     m_ctrl.GetDefaultCharFormat(cf);
-    HFONT font = CreatePrintFont(cf, hAttrib);
-    HGDIOBJ oldAttrib = ::SelectObject(hAttrib, font);
-    HGDIOBJ oldOut = hOut != hAttrib ? ::SelectObject(hOut, font) : nullptr;
+    verbix::ScopedGdiObject<HFONT> font(CreatePrintFont(cf, hAttrib));
+    verbix::ScopedSelect selectAttrib(hAttrib, font);
+    verbix::ScopedSelect selectOut(hOut, hOut != hAttrib ? font.Get() : nullptr);
     TEXTMETRICA tm = {};
     ::GetTextMetricsA(hAttrib, &tm);
 
@@ -161,10 +162,6 @@ long CRichEditView::PrintInsideRect(CDC* pDC, RECT& rectLayout, long nIndexStart
         else if (base) DrawLines(hOut, page, base, left, top, box.lineHeight, color);
     }
     rectLayout.bottom = rectLayout.top + ::MulDiv((int)page.lines.size() * box.lineHeight, 1440, dpiY);
-
-    if (oldOut) ::SelectObject(hOut, oldOut);
-    ::SelectObject(hAttrib, oldAttrib);
-    ::DeleteObject(font);
     return nIndexStart + page.next;
 }
 

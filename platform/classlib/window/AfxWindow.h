@@ -6,6 +6,12 @@
 class CWinThread;
 class CWnd;
 
+// WM_SYSTIMER, the system's internal timer message that blinks the caret; the system headers
+// do not name it.
+constexpr UINT AFX_WM_SYSTIMER = 0x0118;
+// The lowest system command id (SC_SIZE): commands from here up are the system menu's.
+constexpr UINT AFX_FIRST_SYSCOMMAND = SC_SIZE;
+
 // The thread object of the program: the application object (nullptr before it exists).
 CWinThread* AfxGetThread();
 // The application's main window (m_pMainWnd).

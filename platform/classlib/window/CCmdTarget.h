@@ -4,6 +4,10 @@
 //
 // Every class that handles messages declares DECLARE_MESSAGE_MAP() and defines its table
 // with BEGIN_MESSAGE_MAP(Class, Base) ... END_MESSAGE_MAP() (entry macros in MessageMap.h).
+// A class template over its base, template <class T> class C : public T, defines its table
+// with BEGIN_TEMPLATE_MESSAGE_MAP(C, T, T) ... END_MESSAGE_MAP(): each instantiation gets a
+// table of its own that chains to its own base, and a class derived from an instantiation
+// chains to it like to any other base.
 // A table is a static array of AFX_MSGMAP_ENTRY whose thunks call the member function
 // with its real signature; a handler with a wrong signature does not compile. Lookups
 // walk the class's table and then its base class's, up to CCmdTarget.
@@ -85,6 +89,21 @@ protected:                                          \
         typedef theClass ThisClass;                                                     \
         typedef baseClass TheBaseClass;                                                 \
         (void)sizeof(ThisClass*);                                                       \
+        static const AFX_MSGMAP_ENTRY _messageEntries[] = {
+
+// The table of a class template: theClass names the template, type_name its parameter and
+// baseClass the base (usually the parameter itself). Written where the template's members are
+// defined; an instantiation made elsewhere needs the definition in sight or an explicit one.
+#define BEGIN_TEMPLATE_MESSAGE_MAP(theClass, type_name, baseClass)                          \
+    template <class type_name>                                                            \
+    const AFX_MSGMAP* theClass<type_name>::GetMessageMap() const {                        \
+        return GetThisMessageMap();                                                       \
+    }                                                                                     \
+    template <class type_name>                                                            \
+    const AFX_MSGMAP* theClass<type_name>::GetThisMessageMap() {                          \
+        typedef theClass<type_name> ThisClass;                                            \
+        typedef baseClass TheBaseClass;                                                   \
+        (void)sizeof(ThisClass*);                                                         \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                               \

@@ -1,7 +1,7 @@
 // CWinThread: the user-interface thread part of the application object: the main window,
 // the message loop with idle processing, the wait cursor, and what the windows and dialogs
 // ask of the application (its name, help, the printer's context), which CWinApp provides.
-// Its members are defined with CWinApp's (CWinApp.cpp).
+// Its members are defined in CWinThread.cpp.
 #pragma once
 #include "CCmdTarget.h"
 

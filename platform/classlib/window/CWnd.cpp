@@ -649,7 +649,7 @@ int CWnd::RunModalLoop(DWORD dwFlags) {
                 m_nFlags &= ~(WF_CONTINUEMODAL | WF_MODALLOOP);
                 return -1;
             }
-            if (bShowIdle && (msg.message == 0x118 || msg.message == WM_SYSKEYDOWN)) {
+            if (bShowIdle && (msg.message == AFX_WM_SYSTIMER || msg.message == WM_SYSKEYDOWN)) {
                 ShowWindow(SW_SHOWNORMAL);
                 UpdateWindow();
                 bShowIdle = FALSE;

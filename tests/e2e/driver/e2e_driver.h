@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "../../../app/Settings.h"
+
 namespace e2e {
 
 // ---------------------------------------------------------------- waiting
@@ -22,10 +24,14 @@ void PumpFor(DWORD ms);
 
 // ---------------------------------------------------------------- locations
 
-// The folder of the running test program (<build>/win/bin), without a trailing backslash.
+// The folder of the running test program (<build>/win/tests, a benchmark's <build>/win/bench),
+// without a trailing backslash.
 std::string TestProgramDir();
-// The full path of a program built beside the test program, e.g. ProgramPath("Notepad.exe").
+// The full path of a shipped file in <build>/win/bin, e.g. ProgramPath("Notepad.exe").
 std::string ProgramPath(const std::string& fileName);
+// The full path of a test helper in <build>/win/tests (probe.exe, the hook libraries, the
+// stand-in engines' folders), e.g. HelperPath("e2e_synchook.dll").
+std::string HelperPath(const std::string& fileName);
 // a and b joined with one backslash.
 std::string JoinPath(const std::string& a, const std::string& b);
 // The file name part of a path (after the last backslash or slash).
@@ -53,7 +59,7 @@ bool DeleteTree(const std::string& path);
 bool WaitForPath(const std::string& path, DWORD timeoutMs);
 // The names of the files in a folder that match a wildcard pattern, sorted.
 std::vector<std::string> FilesMatching(const std::string& folder, const std::string& pattern);
-// The editor's temporary files ("vbx*.tmp") in a folder, sorted.
+// The editor's temporary files ("vbx*.tmp", the prefix as the editor defines it) in a folder, sorted.
 std::vector<std::string> EditorTempFiles(const std::string& folder);
 // The system's temporary folder, without a trailing backslash.
 std::string SystemTempFolder();
@@ -296,7 +302,7 @@ bool WheelAt(int x, int y, int delta, bool ctrl);
 // ---------------------------------------------------------------- registry
 
 // The company key, under HKEY_CURRENT_USER (the profile) and HKEY_LOCAL_MACHINE (machine-wide).
-constexpr char kMarrowbyKey[] = "Software\\Marrowby";
+inline const std::string kMarrowbyKey = std::string("Software\\") + verbix::settings::kCompany;
 
 // Creates a key and its parents; true when it exists afterwards.
 bool RegCreatePath(HKEY root, const std::string& key);

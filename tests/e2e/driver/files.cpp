@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "e2e_driver.h"
+#include "../../../doc/SavePathLogic.h"
 
 namespace e2e {
 
@@ -12,7 +13,13 @@ std::string TestProgramDir() {
     return DirName(std::string(buf, n));
 }
 
-std::string ProgramPath(const std::string& fileName) { return JoinPath(TestProgramDir(), fileName); }
+// The build tree's folders beside the one of the running program: bin (the shipped files) and
+// tests (the test programs and their helpers); a benchmark runs from a third, bench.
+static std::string BuildFolder(const char* name) { return JoinPath(DirName(TestProgramDir()), name); }
+
+std::string ProgramPath(const std::string& fileName) { return JoinPath(BuildFolder("bin"), fileName); }
+
+std::string HelperPath(const std::string& fileName) { return JoinPath(BuildFolder("tests"), fileName); }
 
 std::string JoinPath(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
@@ -118,7 +125,7 @@ std::vector<std::string> FilesMatching(const std::string& folder, const std::str
 }
 
 std::vector<std::string> EditorTempFiles(const std::string& folder) {
-    return FilesMatching(folder, "vbx*.tmp");
+    return FilesMatching(folder, std::string(verbix::kTempFilePrefix) + "*.tmp");
 }
 
 std::string SystemTempFolder() {

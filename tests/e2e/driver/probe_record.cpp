@@ -6,7 +6,7 @@
 
 namespace e2e {
 
-std::string ProbeProgram() { return ProgramPath("probe.exe"); }
+std::string ProbeProgram() { return HelperPath("probe.exe"); }
 
 std::string ProbeRecordPath(const std::string& exePath) {
     std::string::size_type dot = exePath.find_last_of('.');

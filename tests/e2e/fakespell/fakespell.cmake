@@ -1,5 +1,5 @@
-# Stand-in spelling engines for the binding's scenarios: bin/fakespell/SSCE5132.DLL with the
-# five entry points, and bin/fakespell/no_<name>/SSCE5132.DLL without one of them.
+# Stand-in spelling engines for the binding's scenarios: tests/fakespell/SSCE5132.DLL with the
+# five entry points, and tests/fakespell/no_<name>/SSCE5132.DLL without one of them.
 set(FAKESPELL_EXPORTS SSCE_CheckCtrlDlgTmplt@32 SSCE_EditLexDlg@4 SSCE_OptionsDlg@4
     SSCE_GetStatistics@12 SSCE_SetHelpFile@4)
 function(e2e_fakespell target dir missing)
@@ -20,8 +20,8 @@ function(e2e_fakespell target dir missing)
   set(E2E_FAKESPELLS ${E2E_FAKESPELLS} PARENT_SCOPE)
 endfunction()
 set(E2E_FAKESPELLS)
-e2e_fakespell(e2e_fakespell ${CMAKE_BINARY_DIR}/bin/fakespell "")
+e2e_fakespell(e2e_fakespell ${VERBIX_TESTS_DIR}/fakespell "")
 foreach(e ${FAKESPELL_EXPORTS})
   string(REGEX REPLACE "@.*" "" plain ${e})
-  e2e_fakespell(e2e_fakespell_no_${plain} ${CMAKE_BINARY_DIR}/bin/fakespell/no_${plain} ${plain})
+  e2e_fakespell(e2e_fakespell_no_${plain} ${CMAKE_BINARY_DIR}/tests/fakespell/no_${plain} ${plain})
 endforeach()

@@ -33,7 +33,7 @@ public:
     // Patches the imports of the editor that owns the frame; true when done.
     bool Install(HWND frame) {
         if (!block_) return false;
-        HMODULE module = LoadLibraryA(ProgramPath("e2e_faultprobe.dll").c_str());
+        HMODULE module = LoadLibraryA(HelperPath("e2e_faultprobe.dll").c_str());
         auto proc = module ? reinterpret_cast<HOOKPROC>(GetProcAddress(module, "FaultProbeHook@12")) : nullptr;
         if (!proc) return false;
         hook_ = SetWindowsHookExA(WH_CALLWNDPROC, proc, module, GetWindowThreadProcessId(frame, nullptr));

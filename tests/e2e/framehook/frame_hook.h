@@ -14,7 +14,7 @@ namespace e2e {
 
 // Hooks the thread of `window` with the DLL, sends it the registered message, unhooks.
 inline bool SendFrameHookMessage(HWND window, const char* name, WPARAM wParam) {
-    static HMODULE module = LoadLibraryA(ProgramPath("e2e_framehook.dll").c_str());
+    static HMODULE module = LoadLibraryA(HelperPath("e2e_framehook.dll").c_str());
     if (!module) return false;
     auto proc = reinterpret_cast<HOOKPROC>(GetProcAddress(module, "FrameHook@12"));
     if (!proc) return false;

@@ -27,7 +27,7 @@ struct MenuItem {
 // Empty when the probe could not run.
 inline std::vector<MenuItem> ReadMenu(HWND frame, int top, int sub = -1) {
     std::vector<MenuItem> items;
-    static HMODULE module = LoadLibraryA(ProgramPath("e2e_menuprobe.dll").c_str());
+    static HMODULE module = LoadLibraryA(HelperPath("e2e_menuprobe.dll").c_str());
     if (!module) return items;
     auto proc = reinterpret_cast<HOOKPROC>(GetProcAddress(module, "MenuProbeHook@12"));
     if (!proc) return items;

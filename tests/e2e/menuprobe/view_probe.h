@@ -24,7 +24,7 @@ struct ViewReport {
 
 inline ViewReport ReadViewProbe(HWND view) {
     ViewReport report;
-    static HMODULE module = LoadLibraryA(ProgramPath("e2e_menuprobe.dll").c_str());
+    static HMODULE module = LoadLibraryA(HelperPath("e2e_menuprobe.dll").c_str());
     if (!module) return report;
     auto proc = reinterpret_cast<HOOKPROC>(GetProcAddress(module, "ViewProbeHook@12"));
     if (!proc) return report;

@@ -23,7 +23,7 @@ public:
         if (!threadId) return false;
         if (hook_ && threadId == threadId_) return true;
         Detach();
-        static HMODULE module = LoadLibraryA(ProgramPath("e2e_synchook.dll").c_str());
+        static HMODULE module = LoadLibraryA(HelperPath("e2e_synchook.dll").c_str());
         auto proc = module ? reinterpret_cast<HOOKPROC>(GetProcAddress(module, "SyncHook@12")) : nullptr;
         if (!proc) return false;
         event_ = CreateEventA(nullptr, FALSE, FALSE, SyncEventName(processId).c_str());

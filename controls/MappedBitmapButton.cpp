@@ -1,6 +1,6 @@
 // CMappedBitmapButton: the image strip, drawing and the mouse states.
-#include "frame/MappedBitmapButton.h"
-#include "frame/FlatToolBarLogic.h"
+#include "controls/MappedBitmapButton.h"
+#include "controls/MappedBitmapButtonLogic.h"
 #include "platform/win/Scoped.h"
 
 IMPLEMENT_DYNAMIC(CMappedBitmapButton, CButton)
@@ -33,7 +33,7 @@ BOOL CMappedBitmapButton::LoadBitmap(UINT nBitmapID) {
     if (!hbm) return FALSE;
     BITMAP bm = {};
     ::GetObjectA(hbm, sizeof(bm), &bm);
-    int depth = flatbar::ImageListDepth(bm.bmBitsPixel * bm.bmPlanes);
+    int depth = mappedbutton::ImageListDepth(bm.bmBitsPixel * bm.bmPlanes);
     UINT flags = depth == 4 ? ILC_COLOR4 : depth == 8 ? ILC_COLOR8 : depth == 16 ? ILC_COLOR16 : ILC_COLOR24;
     BOOL ok = FALSE;
     if (m_imageList.Create(bm.bmWidth / 4, bm.bmHeight, flags, 4, 0))
@@ -50,7 +50,7 @@ void CMappedBitmapButton::SizeToContent() {
 void CMappedBitmapButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     bool disabled = (lpDrawItemStruct->itemState & ODS_DISABLED) != 0;
     if (!m_bPressed && disabled) m_bHot = FALSE;
-    int image = flatbar::ButtonImage(m_bPressed != FALSE, disabled, m_bHot != FALSE);
+    int image = mappedbutton::ButtonImage(m_bPressed != FALSE, disabled, m_bHot != FALSE);
     ImageList_Draw(m_imageList.GetSafeHandle(), image, lpDrawItemStruct->hDC, lpDrawItemStruct->rcItem.left,
                    lpDrawItemStruct->rcItem.top, ILD_NORMAL);
 }

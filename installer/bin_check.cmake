@@ -1,0 +1,17 @@
+# Fails when BIN holds anything besides the shipped files (SHIPPED), such as a test program, a
+# test helper or a benchmark built there: BIN is the folder a user gets.
+cmake_policy(SET CMP0057 NEW)
+file(GLOB entries RELATIVE ${BIN} ${BIN}/*)
+set(strays)
+foreach(e ${entries})
+  if(NOT e IN_LIST SHIPPED)
+    list(APPEND strays ${e})
+  endif()
+endforeach()
+if(strays)
+  string(REPLACE ";" " " strays "${strays}")
+  message(FATAL_ERROR "${BIN} holds files that do not ship: ${strays}")
+endif()
+if(NOT EXISTS ${BIN}/verbix.exe)
+  message(FATAL_ERROR "${BIN} holds no verbix.exe")
+endif()
