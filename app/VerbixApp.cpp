@@ -156,7 +156,7 @@ BOOL CVerbixApp::InitInstance() {
 
     // 8. Engines. Before the window, the speech engine is needed only to speak from the
     // command line. Otherwise only the look for a sound device begins, on a worker beside this
-    // thread's start, once no running instance took the command line over (step 11); the
+    // thread's start, once no running instance has taken the command line over (below); the
     // engine is initialised after the window is shown, painted and updated (the first idle
     // pass), once the worker has answered. The look for a sound device and loading the manager
     // do not delay the first paint; until the engine has answered, the speech commands are
@@ -318,7 +318,7 @@ BOOL CVerbixApp::InitInstance() {
     // 19. Dropped files.
     m_pMainWnd->DragAcceptFiles(TRUE);
 
-    // The speech engine of step 8 is initialised after the first idle pass.
+    // The speech engine is initialised after the first idle pass (OnIdle).
     m_bSpeechStartPending = !speechNow;
 
     // 20. Association check.
