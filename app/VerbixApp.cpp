@@ -155,12 +155,11 @@ BOOL CVerbixApp::InitInstance() {
     LoadStdProfileSettings(m_nMRUSize);
 
     // 8. Engines. Before the window, the speech engine is needed only to speak from the
-    // command line. Otherwise only the look for a sound device begins, on a worker beside this
-    // thread's start, once no running instance has taken the command line over (below); the
-    // engine is initialised after the window is shown, painted and updated (the first idle
-    // pass), once the worker has answered. The look for a sound device and loading the manager
-    // do not delay the first paint; until the engine has answered, the speech commands are
-    // unavailable, and nothing else reads what it sets up.
+    // command line. Otherwise it starts after the window is shown, painted and updated (the
+    // first idle pass): a worker looks for a sound device, and the engine is initialised on
+    // this thread once the worker has answered, so that neither the look for a sound device
+    // nor loading the manager delays the first paint. Until the engine has answered, the speech
+    // commands are unavailable; nothing else reads what it sets up.
     CVerbixCommandLineInfo speakProbe;
     ParseCommandLine(speakProbe);
     const BOOL speechNow = speakProbe.m_bSpeak;
@@ -201,7 +200,6 @@ BOOL CVerbixApp::InitInstance() {
         cmdInfo.m_strFileName = longName;
     if (cmdInfo.m_bSpeak && !m_bSpeechAvailable) return FALSE;
     if (!ActivatePreviousInstance(cmdInfo)) return FALSE;
-    if (!speechNow) m_speech.BeginSoundProbe();
     // Temporary files of instances that were killed or crashed; those of running ones stay.
     verbix::SweepTempFiles(verbix::SystemTempFolder());
 

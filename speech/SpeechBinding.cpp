@@ -120,23 +120,21 @@ BOOL CSpeechBinding::InitSpeechEngine() {
     return TRUE;
 }
 
-void CSpeechBinding::BeginSoundProbe() {
+void CSpeechBinding::StartSpeechEngineSoon() {
     if (m_hSoundProbe || m_hSpeechLib) return;
     DWORD id = 0;
     // Below this thread's priority: where there is one processor, the worker takes the time
     // this thread waits.
     m_hSoundProbe = CreateThread(nullptr, 0, ProbeSoundDevices, nullptr, CREATE_SUSPENDED, &id);
-    if (!m_hSoundProbe) return;
+    if (!m_hSoundProbe) {
+        InitSpeechEngine();  // without the worker the start is done here and now
+        return;
+    }
     SetThreadPriority(m_hSoundProbe, THREAD_PRIORITY_BELOW_NORMAL);
     ResumeThread(m_hSoundProbe);
-}
-
-void CSpeechBinding::StartSpeechEngineSoon() {
-    if (m_hSpeechLib || m_nSoundProbeTimer) return;
-    BeginSoundProbe();
-    if (m_hSoundProbe) m_nSoundProbeTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, LookForSoundProbe);
-    // Without the worker or its timer the start is done here and now.
-    if (!m_hSoundProbe || !m_nSoundProbeTimer) FinishSpeechEngineStart();
+    m_nSoundProbeTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, LookForSoundProbe);
+    // Without its timer the start waits for the worker here.
+    if (!m_nSoundProbeTimer) FinishSpeechEngineStart();
 }
 
 BOOL CSpeechBinding::FinishSpeechEngineStart() {

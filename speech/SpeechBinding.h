@@ -25,10 +25,7 @@ public:
     // The same start without holding up this thread: a worker asks for the sound devices (the
     // first question loads the system's audio driver, most of the start's cost), then the engine
     // is initialised on this thread once the worker has answered. The speech commands stay
-    // unavailable until then. BeginSoundProbe starts the worker alone, early, so that it runs
-    // beside this thread's own work; StartSpeechEngineSoon starts it if need be and has the
-    // engine initialised once the worker has answered.
-    void BeginSoundProbe();
+    // unavailable until then.
     void StartSpeechEngineSoon();
     // A start begun by StartSpeechEngineSoon that has not ended yet is completed now, waiting for
     // the worker's answer. m_bSpeechAvailable afterwards.
