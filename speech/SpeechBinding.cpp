@@ -72,7 +72,7 @@ DWORD WINAPI ProbeSoundDevices(LPVOID) {
 // Ends the start once the worker has answered.
 void CALLBACK LookForSoundProbe(HWND, UINT, UINT_PTR, DWORD) {
     CSpeechBinding& speech = SpeechBinding();
-    if (speech.m_hSoundProbe && WaitForSingleObject(speech.m_hSoundProbe, 0) == WAIT_TIMEOUT)
+    if (speech.m_hSoundProbe.Valid() && WaitForSingleObject(speech.m_hSoundProbe, 0) == WAIT_TIMEOUT)
         return;
     speech.FinishSpeechEngineStart();
 }
@@ -121,12 +121,12 @@ BOOL CSpeechBinding::InitSpeechEngine() {
 }
 
 void CSpeechBinding::StartSpeechEngineSoon() {
-    if (m_hSoundProbe || m_hSpeechLib) return;
+    if (m_hSoundProbe.Valid() || m_hSpeechLib) return;
     DWORD id = 0;
     // Below this thread's priority: where there is one processor, the worker takes the time
     // this thread waits.
-    m_hSoundProbe = CreateThread(nullptr, 0, ProbeSoundDevices, nullptr, CREATE_SUSPENDED, &id);
-    if (!m_hSoundProbe) {
+    m_hSoundProbe.Reset(CreateThread(nullptr, 0, ProbeSoundDevices, nullptr, CREATE_SUSPENDED, &id));
+    if (!m_hSoundProbe.Valid()) {
         InitSpeechEngine();  // without the worker the start is done here and now
         return;
     }
@@ -138,13 +138,16 @@ void CSpeechBinding::StartSpeechEngineSoon() {
 }
 
 BOOL CSpeechBinding::FinishSpeechEngineStart() {
-    if (!m_hSoundProbe) return m_bSpeechAvailable;
+    if (!m_hSoundProbe.Valid()) return m_bSpeechAvailable;
+    EndSoundProbe();
+    return InitSpeechEngine();
+}
+
+void CSpeechBinding::EndSoundProbe() {
     if (m_nSoundProbeTimer) KillTimer(nullptr, m_nSoundProbeTimer);
     m_nSoundProbeTimer = 0;
-    WaitForSingleObject(m_hSoundProbe, INFINITE);
-    CloseHandle(m_hSoundProbe);
-    m_hSoundProbe = nullptr;
-    return InitSpeechEngine();
+    if (m_hSoundProbe.Valid()) WaitForSingleObject(m_hSoundProbe, INFINITE);
+    m_hSoundProbe.Reset();
 }
 
 void CSpeechBinding::LoadSpeechSettings() {
@@ -175,13 +178,7 @@ void CSpeechBinding::SaveSpeechSettings(int volume, int speaker, int rate, int p
 
 void CSpeechBinding::Release() {
     // A start still waiting for its worker ends without the engine.
-    if (m_nSoundProbeTimer) KillTimer(nullptr, m_nSoundProbeTimer);
-    m_nSoundProbeTimer = 0;
-    if (m_hSoundProbe) {
-        WaitForSingleObject(m_hSoundProbe, INFINITE);
-        CloseHandle(m_hSoundProbe);
-        m_hSoundProbe = nullptr;
-    }
+    EndSoundProbe();
     if (m_pfnTtsUninitialize) m_pfnTtsUninitialize(m_hSpeechChannel);
     FreeLibrary(m_hSpeechLib);
     m_hSpeechLib = nullptr;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "platform/ttsmgr/ttsmgr.h"
+#include "platform/win/Scoped.h"
 
 // The entry points the binding resolves, in this order.
 #define VERBIX_TTS_ENTRY_POINTS(X)                                                              \
@@ -30,6 +31,8 @@ public:
     // A start begun by StartSpeechEngineSoon that has not ended yet is completed now, waiting for
     // the worker's answer. m_bSpeechAvailable afterwards.
     BOOL FinishSpeechEngineStart();
+    // Stops looking for the worker's answer and waits for the worker to end.
+    void EndSoundProbe();
     // The engine's settings, then the stored ones over them, given to the engine.
     void LoadSpeechSettings();
     // The values kept and stored (the engine already has them from the dialog's test).
@@ -47,7 +50,7 @@ public:
     void SetSpeechMode(int volume, int speaker, int rate, int pitch, int pause) const;
     void SetDoneCallback(TtsDoneCallback fn) const;
 
-    HANDLE m_hSoundProbe = nullptr;  // the worker of a start in progress
+    verbix::ScopedHandle m_hSoundProbe;  // the worker of a start in progress
     UINT_PTR m_nSoundProbeTimer = 0;  // looks for the worker's answer
     HMODULE m_hSpeechLib = nullptr;
     DWORD m_hSpeechChannel = 0;  // the engine handle TtsInitialize gives
