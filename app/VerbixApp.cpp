@@ -13,6 +13,7 @@
 #include "app/Recovery.h"
 #include "app/Profile.h"
 #include "platform/win/DllSearchPath.h"
+#include "platform/win/Scoped.h"
 #include "doc/TempFiles.h"
 #include "doc/VerbixDoc.h"
 #include "frame/ChildFrm.h"
@@ -389,28 +390,33 @@ void CVerbixApp::FixCommandLineFileName(CVerbixCommandLineInfo& cmdInfo) {
         verbix::FileNameFromCommandTail(m_lpCmdLine ? m_lpCmdLine : "").c_str();
 }
 
-BOOL CVerbixApp::ExpandLongPathName(const CString& path, CString& out) {
+namespace {
+
+// The long name of the last element of path as the file system stores it; FALSE when there is
+// no such file or folder.
+BOOL StoredName(const CString& path, CString& name) {
     WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA(path, &found);
-    if (find == INVALID_HANDLE_VALUE) return FALSE;
-    FindClose(find);
-    out = found.cFileName;
+    verbix::ScopedFind find(path, &found);
+    if (!find.Valid()) return FALSE;
+    name = found.cFileName;
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL CVerbixApp::ExpandLongPathName(const CString& path, CString& out) {
+    if (!StoredName(path, out)) return FALSE;
     CString prefix = path;
     for (;;) {
         int cut = prefix.ReverseFind('\\');
         if (cut < 0) break;
         prefix = prefix.Left(cut);
-        if (prefix.GetLength() == 2) {
+        CString name;
+        if (prefix.GetLength() == 2 || !StoredName(prefix, name)) {
             out = prefix + "\\" + out;
             break;
         }
-        find = FindFirstFileA(prefix, &found);
-        if (find == INVALID_HANDLE_VALUE) {
-            out = prefix + "\\" + out;
-            break;
-        }
-        FindClose(find);
-        out = CString(found.cFileName) + "\\" + out;
+        out = name + "\\" + out;
     }
     return TRUE;
 }
