@@ -159,5 +159,29 @@ TEST_F(OpenNames, OverlongNamesAreShortenedNotDropped) {
     EXPECT_TRUE(CloseEditor());
 }
 
+// A name given in its short form without quotes opens under the long names the file system
+// stores, for the file and for every folder above it.
+TEST_F(OpenNames, ShortNameOpensUnderItsLongNames) {
+    TempDir dir("names");
+    const std::string folder = dir / "A Long Folder Name";
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string file = folder + "\\A long file name.txt";
+    ASSERT_TRUE(WriteFileBytes(file, "long"));
+    char shortPath[MAX_PATH];
+    const DWORD n = GetShortPathNameA(file.c_str(), shortPath, sizeof shortPath);
+    ASSERT_TRUE(n > 0 && n < sizeof shortPath);
+    if (lstrcmpiA(shortPath, file.c_str()) == 0) GTEST_SKIP() << "this file system keeps no short names";
+    char longPath[MAX_PATH];
+    ASSERT_NE(GetLongPathNameA(file.c_str(), longPath, sizeof longPath), 0u);
+    ASSERT_TRUE(SetSetting("General", "FullCaption", 1));
+    // Without quotes: a quoted name is opened as it is written.
+    ASSERT_TRUE(StartEditor(shortPath));
+    const std::string expected = std::string(longPath) + " - Verbix";
+    EXPECT_TRUE(WaitUntil([&] { return Caption() == expected; }, kAppearMs))
+        << Caption() << " for " << shortPath;
+    EXPECT_EQ(Text(), "long");
+    EXPECT_TRUE(CloseEditor());
+}
+
 }  // namespace
 }  // namespace e2e
