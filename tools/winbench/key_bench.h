@@ -17,6 +17,8 @@ struct KeyTimes {
     volatile double key;      // the WM_CHAR taken from the queue
     volatile double painted;  // the end of the editing window's first WM_PAINT after it, or -1
     volatile double last;     // the end of the last message the thread handled after it
+    volatile LONG lastMessage;  // that message; sent ones with kSent added
+    enum : LONG { kSent = 0x10000 };
 };
 
 inline std::string KeyTimesName(DWORD processId) { return "VerbixKeyBench-" + std::to_string(processId); }

@@ -32,6 +32,7 @@ LRESULT CALLBACK TimedEditProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         const double now = bench::NowMs();
         if (t->painted < 0) t->painted = now;
         t->last = now;
+        t->lastMessage = WM_PAINT;
     }
     return r;
 }
@@ -56,6 +57,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK KeyHook(int code, WPARAM wPara
             t->state = bench::KeyTimes::kTaken;
         } else if (t->state == bench::KeyTimes::kTaken) {
             t->last = now;
+            t->lastMessage = static_cast<LONG>(msg->message);
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -64,6 +66,10 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK KeyHook(int code, WPARAM wPara
 // Every message the thread sends to its own windows, at its end.
 extern "C" __declspec(dllexport) LRESULT CALLBACK KeySentHook(int code, WPARAM wParam, LPARAM lParam) {
     bench::KeyTimes* t = Times();
-    if (t && code == HC_ACTION && t->state == bench::KeyTimes::kTaken) t->last = bench::NowMs();
+    if (t && code == HC_ACTION && t->state == bench::KeyTimes::kTaken) {
+        t->last = bench::NowMs();
+        t->lastMessage = static_cast<LONG>(reinterpret_cast<const CWPRETSTRUCT*>(lParam)->message) +
+                         bench::KeyTimes::kSent;
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

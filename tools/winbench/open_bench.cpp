@@ -12,6 +12,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -287,9 +288,9 @@ void QuietProfile() {
 // key_hook.dll (see key_hook.cpp), each posted once the program has been quiet for 50 ms after
 // the one before, and 25 ms later: from the WM_CHAR taken to the end of the editing window's
 // repaint (`repainted`) and to the end of the last message the thread handled before it went
-// quiet (`busy`).
+// quiet (`busy`), counting in `ends` how often each message was that last one.
 void KeyLatency(const std::string& commandLine, const char* frameClass, size_t length,
-                Runs* repainted, Runs* busy) {
+                Runs* repainted, Runs* busy, std::map<long, int>* ends) {
     static HMODULE module = LoadLibraryA(JoinPath(TestProgramDir(), "key_hook.dll").c_str());
     auto taken = module ? reinterpret_cast<HOOKPROC>(GetProcAddress(module, "KeyHook@12")) : nullptr;
     auto sent = module ? reinterpret_cast<HOOKPROC>(GetProcAddress(module, "KeySentHook@12")) : nullptr;
@@ -332,6 +333,7 @@ void KeyLatency(const std::string& commandLine, const char* frameClass, size_t l
             }
             repainted->Add(times->painted - times->key);
             busy->Add(times->last - times->key);
+            ++(*ends)[static_cast<long>(times->lastMessage)];
             times->state = bench::KeyTimes::kIdle;
             Sleep(25);
         }
@@ -367,19 +369,27 @@ double RawSave(HWND control, const std::string& path) {
     return ok && written == out.size() ? NowMs() - t0 : -1;
 }
 
-// A visible RICHEDIT control in this process, without the focus, holding the text.
+// A RICHEDIT control in this process matched to the editor's view, in a visible frame, without
+// the focus, holding the text.
 HWND RawControl(const std::string& text) {
     LoadLibraryA("riched32.dll");
-    HWND w = CreateWindowExA(0, "RICHEDIT", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE | ES_MULTILINE |
-                             WS_VSCROLL | WS_HSCROLL, 0, 0, 800, 600, nullptr, nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
+    HWND frame = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    RECT client{};
+    GetClientRect(frame, &client);
+    HWND w = CreateWindowExA(0, "RICHEDIT", "", bench::kViewStyle, 0, 0, client.right, client.bottom,
+                             frame, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!w) return nullptr;
     SendMessageA(w, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+    bench::MatchEditorView(w);
     Source s{&text, 0};
     EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&s), 0, ReadSource};
     SendMessageA(w, EM_STREAMIN, SF_TEXT, reinterpret_cast<LPARAM>(&es));
+    UpdateWindow(frame);
     return w;
 }
+// Destroys a control of RawControl with its frame.
+void DestroyRawControl(HWND control) { DestroyWindow(GetParent(control)); }
 
 // Save after one change: the editor holds the file, a character is typed and File > Save is
 // sent; the time the command takes, interleaved with the raw control's save of the same text
@@ -414,7 +424,7 @@ void SaveTimes(const std::string& verbix, const std::string& path, const std::st
             WaitQuiet(p.Id());
         }
     }
-    if (control) DestroyWindow(control);
+    if (control) DestroyRawControl(control);
     p.Kill();
 }
 
@@ -458,7 +468,8 @@ double EditorReplaceAll(const std::string& verbix, const std::string& path, size
 }
 
 // The raw loop: find, select and replace each match in a RICHEDIT control of this process
-// without the focus, from the start. The milliseconds, or -1 when it did not replace `matches`.
+// matched to the editor's view, without the focus and with the selection hidden meanwhile, from
+// the start. The milliseconds, or -1 when it did not replace `matches`.
 double RawReplaceAll(const std::string& text, size_t matches) {
     HWND w = RawControl(text);
     if (!w) return -1;
@@ -466,14 +477,16 @@ double RawReplaceAll(const std::string& text, size_t matches) {
     size_t replaced = 0;
     char what[] = "fox";
     FINDTEXTEXA ft{{0, -1}, what, {0, 0}};
+    SendMessageA(w, EM_HIDESELECTION, TRUE, FALSE);
     while (SendMessageA(w, EM_FINDTEXTEX, FR_DOWN, reinterpret_cast<LPARAM>(&ft)) >= 0) {
         SendMessageA(w, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&ft.chrgText));
         SendMessageA(w, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("cat"));
         ++replaced;
         ft.chrg.cpMin = ft.chrgText.cpMin + 3;
     }
+    SendMessageA(w, EM_HIDESELECTION, FALSE, FALSE);
     const double t = NowMs() - t0;
-    DestroyWindow(w);
+    DestroyRawControl(w);
     return replaced == matches ? t : -1;
 }
 
@@ -573,11 +586,13 @@ int main(int argc, char** argv) {
         fflush(stdout);
 
         Runs edPaint, edBusy, matchedPaint, matchedBusy;
+        std::map<long, int> edEnds, matchedEnds;
         for (int i = 0; i < runs; ++i) {
             QuietProfile();
-            KeyLatency(verbix + " \"" + path + "\"", verbix::kWindowClass, text.size(), &edPaint, &edBusy);
+            KeyLatency(verbix + " \"" + path + "\"", verbix::kWindowClass, text.size(), &edPaint, &edBusy,
+                       &edEnds);
             KeyLatency(rawProgram + " /m \"" + path + "\"", "RawOpenFrame", text.size(), &matchedPaint,
-                       &matchedBusy);
+                       &matchedBusy, &matchedEnds);
         }
         printf("a key typed at the end of 1 MB, from the key taken to the end of its repaint: verbix %s, "
                "matched least program %s (ratio %s)\n", edPaint.Text(2, true).c_str(),
@@ -585,6 +600,23 @@ int main(int argc, char** argv) {
         printf("a key typed at the end of 1 MB, from the key taken until the thread is idle again: "
                "verbix %s, matched least program %s (ratio %s)\n", edBusy.Text(2, true).c_str(),
                matchedBusy.Text(2, true).c_str(), Ratio(edBusy, matchedBusy).c_str());
+        // The messages that ended a key's work, the most frequent first.
+        auto endText = [](const std::map<long, int>& ends) {
+            std::vector<std::pair<int, long>> byCount;
+            for (const auto& e : ends) byCount.emplace_back(-e.second, e.first);
+            std::sort(byCount.begin(), byCount.end());
+            std::string s;
+            for (size_t i = 0; i < byCount.size() && i < 3; ++i) {
+                char b[64];
+                const long m = byCount[i].second;
+                snprintf(b, sizeof b, "%s0x%04lX%s %d", i ? ", " : "", m & 0xFFFF,
+                         m & bench::KeyTimes::kSent ? " sent" : "", -byCount[i].first);
+                s += b;
+            }
+            return s;
+        };
+        printf("the message that ended a key's work: verbix %s; matched least program %s\n",
+               endText(edEnds).c_str(), endText(matchedEnds).c_str());
         fflush(stdout);
 
         Runs edSave, rawSave;
