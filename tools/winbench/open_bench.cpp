@@ -287,14 +287,13 @@ void QuietProfile() {
 // Opens the file in a program, puts the caret at the end and times 100 keys inside it through
 // key_hook.dll (see key_hook.cpp), each posted once the program has been quiet for 50 ms after
 // the one before, and 25 ms later: from the WM_CHAR taken to the end of the editing window's
-// repaint (`repainted`) and to the end of the last message the thread handled before it went
+// repaint (`repainted`) and to the end of the last message its windows handled before it went
 // quiet (`busy`), counting in `ends` how often each message was that last one.
 void KeyLatency(const std::string& commandLine, const char* frameClass, size_t length,
                 Runs* repainted, Runs* busy, std::map<long, int>* ends) {
     static HMODULE module = LoadLibraryA(JoinPath(TestProgramDir(), "key_hook.dll").c_str());
-    auto taken = module ? reinterpret_cast<HOOKPROC>(GetProcAddress(module, "KeyHook@12")) : nullptr;
-    auto sent = module ? reinterpret_cast<HOOKPROC>(GetProcAddress(module, "KeySentHook@12")) : nullptr;
-    if (!taken || !sent) {
+    auto proc = module ? reinterpret_cast<HOOKPROC>(GetProcAddress(module, "KeyHook@12")) : nullptr;
+    if (!proc) {
         fprintf(stderr, "key_hook.dll cannot be loaded\n");
         return;
     }
@@ -307,15 +306,13 @@ void KeyLatency(const std::string& commandLine, const char* frameClass, size_t l
     auto* times = mapping ? static_cast<bench::KeyTimes*>(MapViewOfFile(
                                 mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(bench::KeyTimes)))
                           : nullptr;
-    HHOOK hooks[2] = {};
+    HHOOK hook = nullptr;
     if (edit && times && WaitQuiet(p.Id()) >= 0) {
         times->edit = static_cast<LONG>(reinterpret_cast<LONG_PTR>(edit));
-        const DWORD thread = GetWindowThreadProcessId(edit, nullptr);
-        hooks[0] = SetWindowsHookExA(WH_GETMESSAGE, taken, module, thread);
-        hooks[1] = SetWindowsHookExA(WH_CALLWNDPROCRET, sent, module, thread);
+        hook = SetWindowsHookExA(WH_GETMESSAGE, proc, module, GetWindowThreadProcessId(edit, nullptr));
         PostMessageA(edit, WM_NULL, 0, 0);
         SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(-1), -1);
-        for (int i = 0; i < 1000 && hooks[0] && !times->ready; ++i) Sleep(5);
+        for (int i = 0; i < 1000 && hook && !times->ready; ++i) Sleep(5);
         WaitQuiet(p.Id());
     }
     if (times && times->ready == 1) {
@@ -340,10 +337,9 @@ void KeyLatency(const std::string& commandLine, const char* frameClass, size_t l
     } else if (times) {
         fprintf(stderr, "%s: the key hook did not take\n", commandLine.c_str());
     }
-    // The hooks stay until the process is gone: the editing window's procedure is in the DLL.
+    // The hook stays until the process is gone: its windows' procedures are in the DLL.
     p.Kill();
-    for (HHOOK h : hooks)
-        if (h) UnhookWindowsHookEx(h);
+    if (hook) UnhookWindowsHookEx(hook);
     if (times) UnmapViewOfFile(times);
     if (mapping) CloseHandle(mapping);
 }
@@ -610,7 +606,7 @@ int main(int argc, char** argv) {
                 char b[64];
                 const long m = byCount[i].second;
                 snprintf(b, sizeof b, "%s0x%04lX%s %d", i ? ", " : "", m & 0xFFFF,
-                         m & bench::KeyTimes::kSent ? " sent" : "", -byCount[i].first);
+                         m & bench::KeyTimes::kSent ? " handled" : " taken", -byCount[i].first);
                 s += b;
             }
             return s;
