@@ -2,8 +2,10 @@
 # Benchmarks: the line-end conversions natively (MB/s against memcpy), then the editor under
 # Wine opening 1 MB and 8 MB files, typing, speaking and starting up, each timed from the process
 # start until shown, painted and idle, against the least program matched to its view, the raw
-# rich edit control and the system's own editor (median, min and max of interleaved runs); the
-# idle pass, printing, speech and spelling. Prints the figures; asserts nothing.
+# rich edit control and the system's own editor (median, min and max of interleaved runs); each
+# key typed until repainted and until the editor is idle again (with the 99th percentile), a save
+# after one change and Replace All against the raw control's calls; the idle pass, printing,
+# speech and spelling. Prints the figures; asserts nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -15,7 +17,7 @@ echo "== conversions (native)"
 trap wine_env_stop EXIT
 wine_env_start_xvfb
 wine_env_prefix
-echo "== editor under Wine"
+echo "== editor under Wine (load average: $(cut -d' ' -f1-3 /proc/loadavg))"
 wine "$build/win/bench/open_bench.exe"
 echo "== printing under Wine"
 wine "$build/win/bench/print_bench.exe"

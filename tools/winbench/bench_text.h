@@ -42,4 +42,23 @@ inline DWORD CALLBACK ReadSource(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, L
     return 0;
 }
 
+// The styles of the editor's view (the class library's default view style and the rich edit
+// view's own), for a child RICHEDIT control.
+constexpr DWORD kViewStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL |
+                             ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_MULTILINE | ES_NOHIDESEL |
+                             WS_CLIPSIBLINGS;
+
+// Gives a rich edit control the editor's view of the text: Courier New 10 pt, no wrap.
+inline void MatchEditorView(HWND edit) {
+    CHARFORMATA cf{};
+    cf.cbSize = sizeof cf;
+    cf.dwMask = CFM_FACE | CFM_SIZE | CFM_CHARSET | CFM_BOLD | CFM_ITALIC;
+    cf.yHeight = 200;  // 10 pt in twips
+    cf.bCharSet = ANSI_CHARSET;
+    cf.bPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    lstrcpynA(cf.szFaceName, "Courier New", LF_FACESIZE);
+    SendMessageA(edit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
+    SendMessageA(edit, EM_SETTARGETDEVICE, 0, 1);  // no wrap
+}
+
 }  // namespace bench

@@ -12,11 +12,14 @@
 #include <string.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "../../app/WindowClass.h"
 #include "e2e_driver.h"
+#include "ids.h"
+#include "key_bench.h"
 
 using namespace e2e;
 
@@ -242,13 +245,23 @@ struct Runs {
         std::sort(s.begin(), s.end());
         return s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
     }
-    // "median ms (min-max, n runs)".
-    std::string Text() const {
+    // The value below which the fraction q of the runs lie (nearest rank).
+    double Quantile(double q) const {
+        if (t.empty()) return -1;
+        std::vector<double> s = t;
+        std::sort(s.begin(), s.end());
+        size_t rank = static_cast<size_t>(q * static_cast<double>(s.size()) + 0.999999);
+        return s[std::min(s.size(), std::max<size_t>(rank, 1)) - 1];
+    }
+    // "median ms (min-max, n runs)", with the decimals given; with p99, the 99th percentile too.
+    std::string Text(int decimals = 0, bool p99 = false) const {
         if (t.empty()) return "failed";
-        char b[96];
-        snprintf(b, sizeof b, "%.0f ms (%.0f-%.0f, %zu runs)", Median(),
-                 *std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end()),
-                 t.size());
+        char b[128];
+        int n = snprintf(b, sizeof b, "%.*f ms (%.*f-%.*f, %zu runs", decimals, Median(), decimals,
+                         *std::min_element(t.begin(), t.end()), decimals,
+                         *std::max_element(t.begin(), t.end()), t.size());
+        if (p99) snprintf(b + n, sizeof b - n, ", p99 %.*f)", decimals, Quantile(0.99));
+        else snprintf(b + n, sizeof b - n, ")");
         return b;
     }
 };
@@ -271,16 +284,222 @@ void QuietProfile() {
     RegSetDword(HKEY_CURRENT_USER, "Software\\Marrowby\\Verbix\\General", "CheckAssociation", 0);
 }
 
+// Opens the file in a program, puts the caret at the end and times 100 keys inside it through
+// key_hook.dll (see key_hook.cpp), each posted once the program has been quiet for 50 ms after
+// the one before, and 25 ms later: from the WM_CHAR taken to the end of the editing window's
+// repaint (`repainted`) and to the end of the last message its windows handled before it went
+// quiet (`busy`), counting in `ends` how often each message was that last one.
+void KeyLatency(const std::string& commandLine, const char* frameClass, size_t length,
+                Runs* repainted, Runs* busy, std::map<long, int>* ends) {
+    static HMODULE module = LoadLibraryA(JoinPath(TestProgramDir(), "key_hook.dll").c_str());
+    auto proc = module ? reinterpret_cast<HOOKPROC>(GetProcAddress(module, "KeyHook@12")) : nullptr;
+    if (!proc) {
+        fprintf(stderr, "key_hook.dll cannot be loaded\n");
+        return;
+    }
+    Process p = Process::Start(commandLine);
+    if (!p.Started()) return;
+    HWND edit = nullptr;
+    WaitForText(p.Id(), frameClass, length, &edit);
+    HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                        sizeof(bench::KeyTimes), bench::KeyTimesName(p.Id()).c_str());
+    auto* times = mapping ? static_cast<bench::KeyTimes*>(MapViewOfFile(
+                                mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(bench::KeyTimes)))
+                          : nullptr;
+    HHOOK hook = nullptr;
+    if (edit && times && WaitQuiet(p.Id()) >= 0) {
+        times->edit = static_cast<LONG>(reinterpret_cast<LONG_PTR>(edit));
+        hook = SetWindowsHookExA(WH_GETMESSAGE, proc, module, GetWindowThreadProcessId(edit, nullptr));
+        PostMessageA(edit, WM_NULL, 0, 0);
+        SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+        for (int i = 0; i < 1000 && hook && !times->ready; ++i) Sleep(5);
+        WaitQuiet(p.Id());
+    }
+    if (times && times->ready == 1) {
+        for (int i = 0; i < 100; ++i) {
+            times->state = bench::KeyTimes::kArmed;
+            PostMessageA(edit, WM_CHAR, 'x', 1);
+            const double t0 = NowMs();
+            while (NowMs() - t0 < 10000 &&
+                   (times->state != bench::KeyTimes::kTaken || times->painted < 0 ||
+                    NowMs() - times->last < 50))
+                Sleep(1);
+            if (times->state != bench::KeyTimes::kTaken || times->painted < 0) {
+                fprintf(stderr, "%s: key %d not timed\n", commandLine.c_str(), i);
+                break;
+            }
+            repainted->Add(times->painted - times->key);
+            busy->Add(times->last - times->key);
+            ++(*ends)[static_cast<long>(times->lastMessage)];
+            times->state = bench::KeyTimes::kIdle;
+            Sleep(25);
+        }
+    } else if (times) {
+        fprintf(stderr, "%s: the key hook did not take\n", commandLine.c_str());
+    }
+    // The hook stays until the process is gone: its windows' procedures are in the DLL.
+    p.Kill();
+    if (hook) UnhookWindowsHookEx(hook);
+    if (times) UnmapViewOfFile(times);
+    if (mapping) CloseHandle(mapping);
+}
+
+// The raw control's save in this process: the control holding the text streams it out, and
+// the bytes are written to the file and flushed. The milliseconds, or -1.
+DWORD CALLBACK WriteSink(DWORD_PTR cookie, LPBYTE buffer, LONG n, LONG* done) {
+    reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<char*>(buffer), n);
+    *done = n;
+    return 0;
+}
+double RawSave(HWND control, const std::string& path) {
+    const double t0 = NowMs();
+    std::string out;
+    EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&out), 0, WriteSink};
+    SendMessageA(control, EM_STREAMOUT, SF_TEXT, reinterpret_cast<LPARAM>(&es));
+    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return -1;
+    DWORD written = 0;
+    BOOL ok = WriteFile(f, out.data(), static_cast<DWORD>(out.size()), &written, nullptr) &&
+              FlushFileBuffers(f);
+    CloseHandle(f);
+    return ok && written == out.size() ? NowMs() - t0 : -1;
+}
+
+// A RICHEDIT control in this process matched to the editor's view, in a visible frame, without
+// the focus, holding the text.
+HWND RawControl(const std::string& text) {
+    LoadLibraryA("riched32.dll");
+    HWND frame = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    RECT client{};
+    GetClientRect(frame, &client);
+    HWND w = CreateWindowExA(0, "RICHEDIT", "", bench::kViewStyle, 0, 0, client.right, client.bottom,
+                             frame, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!w) return nullptr;
+    SendMessageA(w, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+    bench::MatchEditorView(w);
+    Source s{&text, 0};
+    EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&s), 0, ReadSource};
+    SendMessageA(w, EM_STREAMIN, SF_TEXT, reinterpret_cast<LPARAM>(&es));
+    UpdateWindow(frame);
+    return w;
+}
+// Destroys a control of RawControl with its frame.
+void DestroyRawControl(HWND control) { DestroyWindow(GetParent(control)); }
+
+// Save after one change: the editor holds the file, a character is typed and File > Save is
+// sent; the time the command takes, interleaved with the raw control's save of the same text
+// to another file.
+void SaveTimes(const std::string& verbix, const std::string& path, const std::string& rawPath,
+               const std::string& text, int n, Runs* ed, Runs* raw) {
+    WriteFileBytes(path, text);
+    QuietProfile();
+    Process p = Process::Start(verbix + " \"" + path + "\"");
+    HWND edit = nullptr;
+    HWND frame = p.Started() ? WaitForText(p.Id(), verbix::kWindowClass, text.size(), &edit) : nullptr;
+    HWND control = RawControl(text);
+    if (frame && WaitQuiet(p.Id()) >= 0) {
+        for (int i = 0; i < n; ++i) {
+            SendMessageA(edit, WM_CHAR, 'x', 1);
+            WaitQuiet(p.Id());
+            const double t0 = NowMs();
+            DWORD_PTR r = 0;
+            if (!SendMessageTimeoutA(frame, WM_COMMAND, kFileSave, 0, SMTO_NORMAL, 60000, &r)) break;
+            const double t = NowMs() - t0;
+            DWORD size = 0;
+            WIN32_FILE_ATTRIBUTE_DATA a;
+            if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &a)) size = a.nFileSizeLow;
+            if (size != text.size() + i + 1) {
+                fprintf(stderr, "save: the file holds %lu bytes, not %zu\n",
+                        static_cast<unsigned long>(size), text.size() + i + 1);
+                break;
+            }
+            ed->Add(t);
+            SendMessageA(control, WM_CHAR, 'x', 1);
+            raw->Add(RawSave(control, rawPath));
+            WaitQuiet(p.Id());
+        }
+    }
+    if (control) DestroyRawControl(control);
+    p.Kill();
+}
+
+// A megabyte of the benchmark's lines in which the first `matches` lines hold "fox" and the
+// others "fix".
+std::string ReplaceText(size_t matches) {
+    std::string text = MakeText(1 << 20);
+    size_t found = 0;
+    for (size_t at = text.find("fox"); at != std::string::npos; at = text.find("fox", at + 3))
+        if (++found > matches) text[at + 1] = 'i';
+    return text;
+}
+
+// Replace All of "fox" by "cat" in the editor from the start of the file: the milliseconds
+// from pressing the button to the message that it has finished, or -1.
+double EditorReplaceAll(const std::string& verbix, const std::string& path, size_t length) {
+    QuietProfile();
+    Process p = Process::Start(verbix + " \"" + path + "\"");
+    HWND edit = nullptr;
+    HWND frame = p.Started() ? WaitForText(p.Id(), verbix::kWindowClass, length, &edit) : nullptr;
+    double result = -1;
+    if (frame && WaitQuiet(p.Id()) >= 0) {
+        PostCommand(frame, kReplace);
+        HWND dialog = WaitForTopLevel(p.Id(), "#32770", "Replace", 30000);
+        if (dialog) {
+            WaitQuiet(p.Id());
+            SendMessageA(GetDlgItem(dialog, 1152), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("fox"));
+            SendMessageA(GetDlgItem(dialog, 1153), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("cat"));
+            const double t0 = NowMs();
+            PressButton(dialog, 1025);  // Replace All
+            for (int i = 0; i < 600000 && result < 0; ++i) {
+                for (HWND w : TopLevelWindows(p.Id()))
+                    if (IsWindowVisible(w) && WindowClass(w) == "#32770" && WindowText(w) == "Verbix")
+                        result = NowMs() - t0;
+                if (result < 0) Sleep(2);
+            }
+        }
+    }
+    p.Kill();
+    return result;
+}
+
+// The raw loop: find, select and replace each match in a RICHEDIT control of this process
+// matched to the editor's view, without the focus and with the selection hidden meanwhile, from
+// the start. The milliseconds, or -1 when it did not replace `matches`.
+double RawReplaceAll(const std::string& text, size_t matches) {
+    HWND w = RawControl(text);
+    if (!w) return -1;
+    const double t0 = NowMs();
+    size_t replaced = 0;
+    char what[] = "fox";
+    FINDTEXTEXA ft{{0, -1}, what, {0, 0}};
+    SendMessageA(w, EM_HIDESELECTION, TRUE, FALSE);
+    while (SendMessageA(w, EM_FINDTEXTEX, FR_DOWN, reinterpret_cast<LPARAM>(&ft)) >= 0) {
+        SendMessageA(w, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&ft.chrgText));
+        SendMessageA(w, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("cat"));
+        ++replaced;
+        ft.chrg.cpMin = ft.chrgText.cpMin + 3;
+    }
+    SendMessageA(w, EM_HIDESELECTION, FALSE, FALSE);
+    const double t = NowMs() - t0;
+    DestroyRawControl(w);
+    return replaced == matches ? t : -1;
+}
+
 }  // namespace
 
-// Arguments (optional): the file sizes in MB to open, e.g. "1 8" (the default), or "start".
+// Arguments (optional): the file sizes in MB to open, e.g. "1 8" (the default), "start" or
+// "edit".
 int main(int argc, char** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
     // "start": only the start-up figures.
     const bool startOnly = argc > 1 && !strcmp(argv[1], "start");
+    // "edit": only the figures of typing, saving and Replace All.
+    const bool editOnly = argc > 1 && !strcmp(argv[1], "edit");
     std::vector<size_t> sizes;
-    for (int i = 1; i < argc && !startOnly; ++i) sizes.push_back(static_cast<size_t>(atoi(argv[i])));
-    if (sizes.empty() && !startOnly) sizes = {1, 8};
+    for (int i = 1; i < argc && !startOnly && !editOnly; ++i)
+        sizes.push_back(static_cast<size_t>(atoi(argv[i])));
+    if (sizes.empty() && !startOnly && !editOnly) sizes = {1, 8};
     TempDir dir("bench");
     std::string verbix = "\"" + ProgramPath("verbix.exe") + "\"";
     // The system's editor by its full path: a bare "notepad.exe" would find our own launcher
@@ -361,9 +580,64 @@ int main(int argc, char** argv) {
                "matched least program %s (ratio %s)\n", text2(ed).c_str(), text2(matched).c_str(),
                Ratio(ed, matched).c_str());
         fflush(stdout);
+
+        Runs edPaint, edBusy, matchedPaint, matchedBusy;
+        std::map<long, int> edEnds, matchedEnds;
+        for (int i = 0; i < runs; ++i) {
+            QuietProfile();
+            KeyLatency(verbix + " \"" + path + "\"", verbix::kWindowClass, text.size(), &edPaint, &edBusy,
+                       &edEnds);
+            KeyLatency(rawProgram + " /m \"" + path + "\"", "RawOpenFrame", text.size(), &matchedPaint,
+                       &matchedBusy, &matchedEnds);
+        }
+        printf("a key typed at the end of 1 MB, from the key taken to the end of its repaint: verbix %s, "
+               "matched least program %s (ratio %s)\n", edPaint.Text(2, true).c_str(),
+               matchedPaint.Text(2, true).c_str(), Ratio(edPaint, matchedPaint).c_str());
+        printf("a key typed at the end of 1 MB, from the key taken until the thread is idle again: "
+               "verbix %s, matched least program %s (ratio %s)\n", edBusy.Text(2, true).c_str(),
+               matchedBusy.Text(2, true).c_str(), Ratio(edBusy, matchedBusy).c_str());
+        // The messages that ended a key's work, the most frequent first.
+        auto endText = [](const std::map<long, int>& ends) {
+            std::vector<std::pair<int, long>> byCount;
+            for (const auto& e : ends) byCount.emplace_back(-e.second, e.first);
+            std::sort(byCount.begin(), byCount.end());
+            std::string s;
+            for (size_t i = 0; i < byCount.size() && i < 3; ++i) {
+                char b[64];
+                const long m = byCount[i].second;
+                snprintf(b, sizeof b, "%s0x%04lX%s %d", i ? ", " : "", m & 0xFFFF,
+                         m & bench::KeyTimes::kSent ? " handled" : " taken", -byCount[i].first);
+                s += b;
+            }
+            return s;
+        };
+        printf("the message that ended a key's work: verbix %s; matched least program %s\n",
+               endText(edEnds).c_str(), endText(matchedEnds).c_str());
+        fflush(stdout);
+
+        Runs edSave, rawSave;
+        SaveTimes(verbix, dir / "save.txt", dir / "save-raw.txt", text, runs, &edSave, &rawSave);
+        printf("save after one change, 1 MB: verbix File > Save %s, the control's stream-out + write + "
+               "flush %s (ratio %s)\n", edSave.Text(1).c_str(), rawSave.Text(1).c_str(),
+               Ratio(edSave, rawSave).c_str());
+        fflush(stdout);
+
+        const size_t matches = 10000;
+        std::string replaceText = ReplaceText(matches);
+        std::string replacePath = dir / "replace.txt";
+        Runs edReplace, rawReplace;
+        for (int i = 0; i < runs; ++i) {
+            WriteFileBytes(replacePath, replaceText);
+            edReplace.Add(EditorReplaceAll(verbix, replacePath, replaceText.size()));
+            rawReplace.Add(RawReplaceAll(replaceText, matches));
+        }
+        printf("Replace All, %zu matches in 1 MB: verbix %s, raw find/select/replace loop without the "
+               "focus %s (ratio %s)\n", matches, edReplace.Text().c_str(), rawReplace.Text().c_str(),
+               Ratio(edReplace, rawReplace).c_str());
+        fflush(stdout);
     }
     for (size_t bytes : {size_t(1024), size_t(1) << 20}) {
-        if (startOnly) break;
+        if (startOnly || editOnly) break;
         // Sentences, as tts_bench speaks them, five to a line.
         std::string text;
         for (int k = 0; text.size() < bytes; ++k)
@@ -379,6 +653,10 @@ int main(int argc, char** argv) {
         }
         printf("Speak from the editor to first audio, %zu bytes: %s\n", bytes, r.Text().c_str());
         fflush(stdout);
+    }
+    if (editOnly) {
+        ResetUserProfile();
+        return 0;
     }
     Runs start, npStart, shown, npShown;
     for (int i = 0; i < runs; ++i) {

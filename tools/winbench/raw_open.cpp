@@ -8,6 +8,8 @@
 
 #include <string.h>
 
+#include "bench_text.h"
+
 namespace {
 
 DWORD CALLBACK ReadFileIn(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* got) {
@@ -64,25 +66,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
     GetClientRect(frame, &client);
     const bool matched = cmdLine[0] == '/' && cmdLine[1] == 'm';
     if (matched) cmdLine += cmdLine[2] == ' ' ? 3 : 2;
-    // The view's styles (the class library's default view style and the rich edit view's own).
-    const DWORD style = matched ? WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL |
-                                      ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_MULTILINE |
-                                      ES_NOHIDESEL | WS_CLIPSIBLINGS
+    const DWORD style = matched ? bench::kViewStyle
                                 : WS_CHILD | WS_VISIBLE | ES_MULTILINE | WS_VSCROLL | WS_HSCROLL;
     HWND edit = CreateWindowExA(0, "RICHEDIT", "", style, 0, 0, client.right, client.bottom,
                                 frame, nullptr, instance, nullptr);
     SendMessageA(edit, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
-    if (matched) {
-        CHARFORMATA cf{};
-        cf.cbSize = sizeof cf;
-        cf.dwMask = CFM_FACE | CFM_SIZE | CFM_CHARSET | CFM_BOLD | CFM_ITALIC;
-        cf.yHeight = 200;  // 10 pt in twips
-        cf.bCharSet = ANSI_CHARSET;
-        cf.bPitchAndFamily = FIXED_PITCH | FF_MODERN;
-        lstrcpynA(cf.szFaceName, "Courier New", LF_FACESIZE);
-        SendMessageA(edit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
-        SendMessageA(edit, EM_SETTARGETDEVICE, 0, 1);  // no wrap
-    }
+    if (matched) bench::MatchEditorView(edit);
     const bool utf8 = strncmp(cmdLine, "/utf8 ", 6) == 0;
     if (utf8) cmdLine += 6;
     char path[MAX_PATH];
