@@ -196,20 +196,26 @@ BOOL CVerbixFrameT<TBase>::CreateToolBar(CFlatToolBar& bar, UINT nID, UINT nReso
     return TRUE;
 }
 
-// Docks the bar in the neighbour's row, just right of it.
+// Docks the bar in the neighbour's row, wanting the place one pixel right of where the
+// neighbour lies: its own wanted place, or the end of the bar before it in the row when that
+// reaches further. The row is read from the dock bar, not laid out on the screen first, so the
+// bars of the one top row cost one layout of the frame, not one per bar.
 template <class TBase>
 void CVerbixFrameT<TBase>::DockBarRightOf(CControlBar* pBar, CControlBar* pNeighbour) {
-    this->RecalcLayout(TRUE);
-    CRect rect;
-    pNeighbour->GetWindowRect(&rect);
-    rect.OffsetRect(1, 0);
-    const DWORD style = pNeighbour->GetBarStyle();
-    UINT dockBar = 0;
-    if (style & CBRS_ALIGN_TOP) dockBar = AFX_IDW_DOCKBAR_TOP;
-    else if (style & CBRS_ALIGN_BOTTOM) dockBar = AFX_IDW_DOCKBAR_BOTTOM;
-    else if (style & CBRS_ALIGN_LEFT) dockBar = AFX_IDW_DOCKBAR_LEFT;
-    else if (style & CBRS_ALIGN_RIGHT) dockBar = AFX_IDW_DOCKBAR_RIGHT;
-    this->DockControlBar(pBar, dockBar, &rect);
+    CDockBar* dock = pNeighbour->m_pDockBar;
+    int row = 0, place = 0;
+    if (!dock || !dock->GetBarPlace(pNeighbour, row, place)) return;
+    const BOOL horz = dock->IsHorzDock();
+    int end = 0;
+    for (CControlBar* bar : dock->GetBars()) {
+        int barRow = 0, barPlace = 0;
+        if (bar == pNeighbour) break;
+        if (!dock->GetBarPlace(bar, barRow, barPlace) || barRow != row || !bar->IsVisible()) continue;
+        const CSize size = bar->CalcFixedLayout(FALSE, horz);
+        end = std::max(barPlace, end) + (horz ? size.cx : size.cy);
+    }
+    dock->DockControlBarAt(pBar, row, std::max(place, end) + 1);
+    this->DelayRecalcLayout();
 }
 
 // ---------------------------------------------------------------------- toolbars
