@@ -196,20 +196,35 @@ BOOL CVerbixFrameT<TBase>::CreateToolBar(CFlatToolBar& bar, UINT nID, UINT nReso
     return TRUE;
 }
 
-// Docks the bar in the neighbour's row, just right of it.
+// Docks the bar in the neighbour's row, wanting the place one pixel right of where the
+// neighbour lies. That place is worked out as the dock bar's layout would put the row along the
+// frame's client width (each bar at its wanted place or right after the one before, a bar that
+// passes the end going to a new line), not by laying the frame out first: the bars of the one
+// top row cost one layout of the frame, not one for each bar.
 template <class TBase>
 void CVerbixFrameT<TBase>::DockBarRightOf(CControlBar* pBar, CControlBar* pNeighbour) {
-    this->RecalcLayout(TRUE);
-    CRect rect;
-    pNeighbour->GetWindowRect(&rect);
-    rect.OffsetRect(1, 0);
-    const DWORD style = pNeighbour->GetBarStyle();
-    UINT dockBar = 0;
-    if (style & CBRS_ALIGN_TOP) dockBar = AFX_IDW_DOCKBAR_TOP;
-    else if (style & CBRS_ALIGN_BOTTOM) dockBar = AFX_IDW_DOCKBAR_BOTTOM;
-    else if (style & CBRS_ALIGN_LEFT) dockBar = AFX_IDW_DOCKBAR_LEFT;
-    else if (style & CBRS_ALIGN_RIGHT) dockBar = AFX_IDW_DOCKBAR_RIGHT;
-    this->DockControlBar(pBar, dockBar, &rect);
+    CDockBar* dock = pNeighbour->m_pDockBar;
+    int row = 0, place = 0;
+    if (!dock || !dock->GetBarPlace(pNeighbour, row, place)) return;
+    const BOOL horz = dock->IsHorzDock();
+    CRect client;
+    this->GetClientRect(&client);
+    const int length = horz ? client.Width() : client.Height();
+    int left = 0, end = 0;
+    for (CControlBar* bar : dock->GetBars()) {
+        int barRow = 0, barPlace = 0;
+        if (!dock->GetBarPlace(bar, barRow, barPlace) || barRow != row) continue;
+        if (!bar->IsVisible() && bar != pNeighbour) continue;
+        const CSize size = bar->CalcFixedLayout(FALSE, horz);
+        const int along = horz ? size.cx : size.cy;
+        left = std::max(barPlace, end);
+        if (length > 0 && end > 0 && left + along > length) left = 0;
+        else if (length > 0 && left + along > length && left > 0) left = std::max(0, length - along);
+        end = left + along;
+        if (bar == pNeighbour) break;
+    }
+    dock->DockControlBarAt(pBar, row, left + 1);
+    this->DelayRecalcLayout();
 }
 
 // ---------------------------------------------------------------------- toolbars

@@ -55,8 +55,13 @@ BOOL CScrollTipWnd::Create(CWnd* pParent) {
         shared.background = CreateSolidBrush(GetSysColor(COLOR_INFOBK));
     }
     HWND owner = pParent ? pParent->GetSafeHwnd() : nullptr;
-    if (!CreateEx(0, shared.className, "", WS_POPUP | WS_BORDER, 0, 0, 0, 0, owner, nullptr))
-        return FALSE;
+    return CreateEx(0, shared.className, "", WS_POPUP | WS_BORDER, 0, 0, 0, 0, owner, nullptr);
+}
+
+// The font is made when a tip first shows, not with the window: the window is made with the
+// view, and most sessions never drag the thumb.
+BOOL CScrollTipWnd::MakeFont() {
+    SharedTipItems& shared = Shared();
     if (!shared.font) {
         CClientDC dc(this);
         LOGFONTA lf{};
@@ -79,11 +84,10 @@ BOOL CScrollTipWnd::Update(CWnd* pParent, UINT nSBCode, int nBar, LPCSTR lpszTex
         if (m_hWnd) ShowWindow(SW_HIDE);
         return TRUE;
     case SB_THUMBTRACK:
-        // A tip whose window or font failed earlier is made again at the next drag.
-        if (!m_hWnd || !m_hFont) {
-            if (m_hWnd) DestroyWindow();
-            if (!Create(pParent)) return FALSE;
-        }
+        // The font is made at the first drag; a window or font that failed is made again at
+        // the next one.
+        if (!m_hWnd && !Create(pParent)) return FALSE;
+        if (!m_hFont && !MakeFont()) return FALSE;
         Place(pParent, nBar, lpszText, pScrollBar);
         return TRUE;
     default:

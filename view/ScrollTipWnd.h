@@ -15,12 +15,14 @@ public:
                 CScrollBar* pScrollBar = nullptr);
 
 protected:
+    // Makes the font the tip draws with, once for every tip, at the tip's first showing.
+    BOOL MakeFont();
     // Moves the tip beside the thumb of the bar and shows it there without activating it.
     void Place(CWnd* pParent, int nBar, LPCSTR lpszText, CScrollBar* pScrollBar);
     void OnPaint();
     LRESULT OnMouseActivate(WPARAM, LPARAM);
 
-    // The font the tip draws with (shared by every tip; not owned).
+    // The font the tip draws with (shared by every tip; not owned); null until it first shows.
     HFONT m_hFont = nullptr;
 
     DECLARE_MESSAGE_MAP()
