@@ -480,9 +480,10 @@ TEST_F(Recovery, OffDeletesThisProcesssCopies) {
 }
 
 // Kills at random moments while a 2 MB document is typed into and copied: every other kill
-// comes within milliseconds of the copy that each recovery writes at once, the others while
-// typing. After each, the copy offered is one of the texts the document really had, never a
-// broken one.
+// comes right after a recovery, either at once or once the copy that each recovery writes at
+// once is being written; the others while typing, with the last characters handled or still
+// waiting in the queue. After each, the copy offered is one of the texts the document really
+// had, never a broken one.
 TEST_F(Recovery, RandomKillsNeverLeaveABrokenCopy) {
     std::string text;
     for (int i = 0; text.size() < 2 * 1024 * 1024; ++i) text += "line " + std::to_string(i) + " of the big document\r\n";
@@ -504,12 +505,24 @@ TEST_F(Recovery, RandomKillsNeverLeaveABrokenCopy) {
         StartAndAnswer(1, IDYES);
         ASSERT_TRUE(WaitForFrame());
     };
+    // True once the running editor is writing a copy (its temporary exists) or has written one.
+    auto copyStarted = [&] {
+        if (!Temps().empty()) return true;
+        const std::string own = std::to_string(Editor().Id()) + "-";
+        for (const std::string& name : Copies())
+            if (name.compare(0, own.size(), own) == 0) return true;
+        return false;
+    };
     for (int kill = 0; kill < 30; ++kill) {
         if (kill % 2 == 1) {
             // The recovery is done and its copy handed to the worker once the editor answers.
             DWORD_PTR result = 0;
             SendMessageTimeoutA(Frame(), WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
-            Sleep(random() % 15);
+            // Half of these kills wait, polling without a pause, until the worker has begun.
+            if (random() % 2) {
+                for (DWORD start = GetTickCount(); !copyStarted() && GetTickCount() - start < 10000;) {
+                }
+            }
         } else {
             // Typing at the start; each character makes a text the document had.
             Sync();
@@ -521,12 +534,12 @@ TEST_F(Recovery, RandomKillsNeverLeaveABrokenCopy) {
                 PostChars(Edit(), std::string(1, ch));
                 current.insert(current.begin() + c, ch);
                 had.insert(current);
-                Sleep(random() % 400);
+                // Either handled before the next one, or left in the queue for the kill.
+                if (random() % 2) Sync();
             }
             if (kill == 0) {
                 ASSERT_TRUE(CopiesHold({current.substr(0, 40)}, 60000));
             }
-            Sleep(random() % 2500);
         }
         killAndRecover(kill);
         if (HasFatalFailure()) return;
