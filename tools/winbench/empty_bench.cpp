@@ -13,6 +13,7 @@
 
 #include "../../app/WindowClass.h"
 #include "e2e_driver.h"
+#include "bench_windows.h"
 #include "bench_text.h"
 
 using namespace e2e;
@@ -26,21 +27,12 @@ constexpr int kIdFileRevert = 32851;
 // A step that has not ended after this long is reported as not ended.
 constexpr double kCapMs = 300000;
 
-HWND FindEditor(HWND parent) {
-    for (HWND child : ChildWindows(parent)) {
-        std::string c = WindowClass(child);
-        if (SameName(c, "RICHEDIT") || SameName(c, "RichEdit20A")) return child;
-        if (HWND inner = FindEditor(child)) return inner;
-    }
-    return nullptr;
-}
-
 // Waits until the editor's control holds `length` characters (or, with `exact` false, at
 // least that many) and answers; the time since t0, or -1 after the cap. The control is
 // looked for on each round, as emptying may put a new one in place.
 double WaitForLength(HWND frame, size_t length, bool exact, double t0) {
     while (NowMs() - t0 < kCapMs) {
-        HWND edit = FindEditor(frame);
+        HWND edit = bench::FindEditControl(frame);
         DWORD_PTR n = 0;
         if (edit && SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 1000, &n) &&
             (exact ? n == length : n >= length) &&
@@ -48,7 +40,7 @@ double WaitForLength(HWND frame, size_t length, bool exact, double t0) {
             return NowMs() - t0;
         Sleep(10);
     }
-    HWND edit = FindEditor(frame);
+    HWND edit = bench::FindEditControl(frame);
     DWORD_PTR n = 0;
     if (edit) SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 1000, &n);
     HWND box = FindDialog(WindowProcessId(frame));
@@ -119,7 +111,7 @@ int main(int argc, char** argv) {
     double load = Load(p, verbix, path, text.size(), &frame);
     double t = -1;
     if (load >= 0) {
-        HWND edit = FindEditor(frame);
+        HWND edit = bench::FindEditControl(frame);
         PostChars(edit, "x");
         WaitForLength(frame, text.size() + 1, true, NowMs());
         double t0 = NowMs();

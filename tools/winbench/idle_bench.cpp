@@ -9,6 +9,7 @@
 
 #include "../../app/WindowClass.h"
 #include "e2e_driver.h"
+#include "bench_windows.h"
 #include "framehook/frame_hook.h"
 
 using namespace e2e;
@@ -27,8 +28,7 @@ int main() {
         HWND frame = WaitForTopLevel(p.Id(), verbix::kWindowClass, nullptr, 120000);
         HWND edit = nullptr;
         for (int i = 0; i < 1200 && frame; ++i) {
-            for (HWND c : ChildWindows(frame))
-                if (SameName(WindowClass(c), "RICHEDIT") || SameName(WindowClass(c), "RichEdit20A")) edit = c;
+            edit = bench::FindEditControl(frame);
             DWORD_PTR n = 0;
             if (edit && SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) && n >= text.size()) break;
             Sleep(100);

@@ -18,6 +18,7 @@
 
 #include "../../app/WindowClass.h"
 #include "e2e_driver.h"
+#include "bench_windows.h"
 #include "ids.h"
 #include "key_bench.h"
 
@@ -48,17 +49,6 @@ double RawStreamIn(const char* library, const char* cls, const std::string& text
     double t = NowMs() - t0;
     DestroyWindow(w);
     return t;
-}
-
-// Finds the first descendant of a window whose class is one of the edit classes.
-HWND FindEditor(HWND parent) {
-    for (HWND child : ChildWindows(parent)) {
-        std::string c = WindowClass(child);
-        if (SameName(c, "RICHEDIT") || SameName(c, "RichEdit20A") || SameName(c, "Edit"))
-            return child;
-        if (HWND inner = FindEditor(child)) return inner;
-    }
-    return nullptr;
 }
 
 // The process's CPU time (user and kernel, all its threads) in milliseconds, or -1. Asked of
@@ -135,7 +125,7 @@ double TimeOpen(const std::string& commandLine, const char* frameClass, size_t l
     bool holds = false;
     for (int i = 0; i < 12000 && !holds; ++i) {
         HWND frame = FindTopLevel(anyProcess ? 0 : p.Id(), frameClass, nullptr);
-        HWND edit = frame ? FindEditor(frame) : nullptr;
+        HWND edit = frame ? bench::FindEditControl(frame, true) : nullptr;
         DWORD_PTR n = 0;
         // Asked in Unicode: the ANSI form of the question makes the system fetch the whole
         // text to count its bytes, some 20 ms a megabyte that the raw figures do not contain.
@@ -154,7 +144,7 @@ double TimeOpen(const std::string& commandLine, const char* frameClass, size_t l
         if (quiet >= 0) result = quiet - t0;
     } else {
         HWND frame = FindTopLevel(anyProcess ? 0 : p.Id(), frameClass, nullptr);
-        HWND edit = frame ? FindEditor(frame) : nullptr;
+        HWND edit = frame ? bench::FindEditControl(frame, true) : nullptr;
         fprintf(stderr, "%s: no %s window holding %zu characters (window %p, text %d)\n",
                 commandLine.c_str(), frameClass, length, static_cast<void*>(frame),
                 edit ? GetWindowTextLengthA(edit) : -1);
@@ -170,7 +160,7 @@ double TimeOpen(const std::string& commandLine, const char* frameClass, size_t l
 HWND WaitForText(DWORD pid, const char* frameClass, size_t length, HWND* edit) {
     for (int i = 0; i < 12000; ++i) {
         HWND frame = FindTopLevel(pid, frameClass, nullptr);
-        HWND e = frame ? FindEditor(frame) : nullptr;
+        HWND e = frame ? bench::FindEditControl(frame, true) : nullptr;
         DWORD_PTR n = 0;
         if (e && SendMessageTimeoutW(e, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) && n >= length) {
             *edit = e;

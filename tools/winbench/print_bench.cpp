@@ -12,6 +12,7 @@
 
 #include "../../app/WindowClass.h"
 #include "e2e_driver.h"
+#include "bench_windows.h"
 #include "printer.h"
 
 using namespace e2e;
@@ -24,15 +25,6 @@ using bench::ReadSource;
 using bench::Source;
 
 namespace {
-
-HWND FindEditor(HWND parent) {
-    for (HWND child : ChildWindows(parent)) {
-        std::string c = WindowClass(child);
-        if (SameName(c, "RICHEDIT") || SameName(c, "RichEdit20A")) return child;
-        if (HWND inner = FindEditor(child)) return inner;
-    }
-    return nullptr;
-}
 
 // Sends a command (one that opens no dialog) and returns once the editor carried it out.
 double TimeCommand(HWND frame, int id) {
@@ -68,7 +60,7 @@ int main(int argc, char** argv) {
         double load = -1;
         for (int i = 0; i < 60000 && load < 0; ++i) {
             frame = FindTopLevel(p.Id(), verbix::kWindowClass, nullptr);
-            HWND edit = frame ? FindEditor(frame) : nullptr;
+            HWND edit = frame ? bench::FindEditControl(frame) : nullptr;
             DWORD_PTR n = 0;
             if (edit && SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) && n >= text.size())
                 load = NowMs() - t0;

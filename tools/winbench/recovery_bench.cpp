@@ -14,6 +14,7 @@
 #include "app/RecoveryLogic.h"
 #include "app/WindowClass.h"
 #include "e2e_driver.h"
+#include "bench_windows.h"
 
 using namespace e2e;
 
@@ -96,8 +97,7 @@ void Typing(const std::string& path, size_t bytes, bool copies) {
     HWND edit = nullptr;
     DWORD_PTR n = 0;
     for (int i = 0; i < 1200 && frame; ++i) {
-        for (HWND c : ChildWindows(frame))
-            if (SameName(WindowClass(c), "RICHEDIT") || SameName(WindowClass(c), "RichEdit20A")) edit = c;
+        edit = bench::FindEditControl(frame);
         if (edit && SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &n) && n >= bytes) break;
         Sleep(100);
     }
